@@ -1,0 +1,44 @@
+// The built-in player of --autoplay: it plays the running match-3 level as a person would,
+// by moving the pointer and pressing the left button through the platform's input path (the
+// same one the test script uses). It only reads the board; the rules do the rest.
+#pragma once
+
+class vexaTSceneMatch3;
+class TSpieler;
+
+// One planned action on the resting board.
+struct AutoMove {
+    int first = 0;   // item slot pressed first: the gem to select, or the bomb to set off
+    int second = 0;  // the neighbour to swap it with; 0 when `first` is a bomb
+    int value = 0;   // how much the move helps; 0 when there is no move
+};
+
+// The most helpful move on a resting board: a swap of two gems that makes a row of three or
+// more, or a bomb to set off when its blast is worth more or no swap exists. Goal colours the
+// player still needs and items over moss count most. Ties go to the lowest slots, so the
+// same board always gives the same move.
+AutoMove chooseAutoMove(const vexaTSceneMatch3& board, TSpieler& player);
+
+class TAutoPlayer {
+public:
+    explicit TAutoPlayer(const vexaTSceneMatch3& board) : board_(board) {}
+
+    // Called by the shell once per frame, just before the input poll: releases the button it
+    // pressed the frame before, or presses where the next step of its move is, or confirms a
+    // won level with the summary's "ok" button.
+    void frame();
+    // True once a won level has been handed on and the fade-out after it has ended.
+    bool finished() const;
+
+private:
+    bool boardAtRest() const;
+    bool okButtonShown() const;
+    void pressAt(int x, int y);
+    void pressItem(int slot);
+    void startMove();
+
+    const vexaTSceneMatch3& board_;
+    bool buttonHeld_ = false;
+    int selected_ = 0;  // the gem this player selected last, waiting for its partner
+    int partner_ = 0;
+};
