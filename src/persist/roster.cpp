@@ -112,8 +112,9 @@ int takeLevelPlayerSlot() {
 
 }  // namespace
 
-int loadRoster(const String& userDataFolder) {
+int loadRoster(const String& userDataFolder, const std::function<void(const String&)>& claimFolder) {
     bool firstStart = findSaveFolder(userDataFolder);
+    if (claimFolder) claimFolder(g_saveDir);
     config.setUrl(g_saveDir + u"settings.txt");
     for (int slot = 0; slot <= ROSTER_LAST; ++slot) {
         players[slot].Create();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "platform/platform.h"
 
@@ -24,7 +25,9 @@ extern std::array<int, CHAMPION_ROWS + 1> championPoints;
 // with a trailing separator, "" when the system has none; then "data/saves/" in the working
 // folder serves), then loads the settings, the eight profiles and the best-time table, or on
 // a first start creates them. Called once by the game initialisation, before the fonts.
-int loadRoster(const String& userDataFolder);
+// `claimFolder`, when given, is called with the save folder as soon as it is found, before
+// anything in it is read or written: the single-instance guard takes its lock there.
+int loadRoster(const String& userDataFolder, const std::function<void(const String&)>& claimFolder = {});
 // Saves profile `slot` (1..8). For the current player in a level, a level in play is stored in
 // its resume record first, and a won level not yet confirmed is saved as won. Called on
 // suspension, by the quit question and after a name entry.
