@@ -1,24 +1,11 @@
 // Linux mapping of the game's operating-system services.
 #include "app/os_integration.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdlib>
 
-std::string lockFilePath(const String& name) {
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    if (runtime != nullptr && runtime[0] != '\0') return std::string(runtime) + "/" + toUtf8(name) + ".lock";
-    return "/tmp/" + toUtf8(name) + "-" + std::to_string(getuid()) + ".lock";
-}
-
-void singleInstanceGuard(const String& name) {
-    // The descriptor stays open (and the lock held) for the life of the process.
-    int descriptor = open(lockFilePath(name).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (descriptor < 0) return;  // no lock to be had: run anyway, as any other failure is ignored
-    if (flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) exitProgram();
+void claimSaveFolder(const String& folder) {
+    // No lock to be had (a read-only folder): the game runs, as with any other failure.
+    if (holdLock(folder + u"Pendrel.lock") == 0) exitProgram();
 }
 
 void setWindowIconFromFile(const String& file, int window) {

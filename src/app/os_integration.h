@@ -4,10 +4,11 @@
 
 #include "platform/platform.h"
 
-// Takes the lock named after the game; a second copy ends at once with code 0, silently.
-void singleInstanceGuard(const String& name);
-// Lock file of the guard: $XDG_RUNTIME_DIR/NAME.lock, else /tmp/NAME-<uid>.lock.
-std::string lockFilePath(const String& name);
+// The single-instance guard: takes the lock file "Pendrel.lock" in the save folder, before
+// anything there is read or written, and holds it for the life of the process. A second copy
+// on the same folder ends at once with code 0, silently; nobody else's lock can keep a player
+// out of their own folder.
+void claimSaveFolder(const String& folder);
 // Sets the window's icon from the first picture of an icon file; a missing file keeps the default.
 void setWindowIconFromFile(const String& file, int window);
 // Minimises the game window; used when the game loses the activation.

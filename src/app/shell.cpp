@@ -50,7 +50,7 @@ void checkDisplay() {
     }
     diagLog(u"Notwendiger Grafikmodus wird nicht unterstuetzt!");
     notify(u"Failure: System does not support " + floatToString(1024) + u"x768.000000 resolution!", 1);
-    exitProgram();
+    exitProgram(1);
 }
 
 void showVersionBoxes(int requests) {
@@ -80,7 +80,7 @@ void initialiseGame() {
 void openDisplayOrFail(int depth) {
     if (openDisplay(1024, 768, depth, 60, 0)) return;
     notify(u"Failure: System does not support " + floatToString(1024) + u"x768.000000 resolution!", 1);
-    exitProgram();
+    exitProgram(1);
 }
 
 void openWindowMode() {
@@ -174,8 +174,14 @@ public:
         if (options.autoplay && options.level == 0) campaignPlayer_.emplace();
     }
 
+    // Ended from outside (a signal, the window gone), the game saves between two frames.
     void loop() {
         for (int frame = 1;; ++frame) {
+            if (endRequest() != END_NONE) {
+                diagLog(u"Spiel von aussen beendet");
+                saveBeforeEnding();
+                return;
+            }
             runFrame(frame);
             if (g_quit == 1 || endsAfter(frame)) break;
         }
@@ -351,6 +357,8 @@ int runGame(const std::vector<std::string>& args) {
             return 2;
         }
     }
+    catchEndSignals();
+    setDisplayLostSave(saveBeforeEnding);
     initPlatform({options.headless, options.noPixels, options.traceFile, options.renderer});
     setWindowTitle(WINDOW_TITLE);
     if (const std::optional<std::string> missing = locateDataFolder()) {
@@ -359,7 +367,6 @@ int runGame(const std::vector<std::string>& args) {
         return 1;
     }
     seedRandom(options.seed.value_or(millisecs()));
-    singleInstanceGuard(u"Pendrel");
     startUp(options);
     openGameDisplay();
     prepareFirstScene(options);

@@ -15,7 +15,7 @@
 #include "ui/popup.h"
 #include "ui/scene.h"
 
-void loadSettingsAndRoster() { loadRoster(specialFolderPath()); }
+void loadSettingsAndRoster() { loadRoster(specialFolderPath(), claimSaveFolder); }
 
 void prepareFrontEndAtStart() {
     sceneMainmenu._reloadBG();
@@ -35,6 +35,12 @@ void openQuitDialog() { popupHandler.pop(POPUP_QUIT); }
 void saveOnSuspend() {
     bool savesPlayer = g_scene <= SCENE_MAINMENU || g_scene == SCENE_MATCH3;
     if (g_currentPlayer > -1 && savesPlayer) saveCurrentPlayer(g_currentPlayer);
+    config.SaveToDisk();
+}
+
+// As a focus loss followed by the quit question would save, whatever the scene.
+void saveBeforeEnding() {
+    if (g_currentPlayer > -1) saveCurrentPlayer(g_currentPlayer);
     config.SaveToDisk();
 }
 

@@ -13,5 +13,8 @@ void lockPowerUps();
 void openQuitDialog();
 // Losing the activation: saves the current player where the scene allows it, and the settings.
 void saveOnSuspend();
+// Ending without the quit question (a termination signal, the window system gone): saves the
+// current player, a level in play stored for resuming and a won level as won, and the settings.
+void saveBeforeEnding();
 // The pause box with its title and "click to continue".
 void drawPauseBox();

@@ -18,11 +18,15 @@ constinit PointerHook enableGamePointer = nullptr;
 // Volumes outside the slider's range would overdrive the channels.
 int volume(const String& line) { return std::clamp(stringToInt(line), 0, VOLUME_MAX); }
 
-// A profile number that names no slot would index past the roster; it means "no player".
+// Only slots 1..8 hold players. Anything else, the hidden slot 0 (which a short or damaged file
+// reads as) included, means "no player": play in slot 0 would be saved where no start loads it.
 int profile(const String& line) {
     int slot = stringToInt(line);
-    return slot >= -1 && slot < PLAYER_SLOTS ? slot : -1;
+    return slot >= 1 && slot < PLAYER_SLOTS ? slot : -1;
 }
+
+// Any value but 0 opens full screen, so it is stored as 1 and the switch turns it off again.
+int fullScreen(const String& line) { return stringToInt(line) == 0 ? 0 : 1; }
 
 }  // namespace
 
@@ -45,12 +49,12 @@ int TConfig::setUrl(const String& path) {
 }
 
 // Missing lines at the end of a short file read as empty texts, so as 0, as do lines that
-// are not numbers.
+// are not numbers; a missing profile line so means no player.
 int TConfig::LoadFromDisk() {
     if (fileType(url) != 1) return -1;
     Stream stream = readFile(url);
     if (!stream) return -1;
-    fullscreen = stringToInt(readLine(stream));
+    fullscreen = fullScreen(readLine(stream));
     musiklautsoll = volume(readLine(stream));
     soundlaut = volume(readLine(stream));
     g_currentPlayer = profile(readLine(stream));

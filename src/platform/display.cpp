@@ -10,10 +10,11 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string_view>
 
 #include "platform/frame_output.h"
 #include "platform/graphics.h"
-#include "platform/x11_size.h"
+#include "platform/x11.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ unsigned generation = 1;
 void closeDisplay() {
     screen.painter = makeNullPainter();
     if (screen.renderer) SDL_DestroyRenderer(screen.renderer);  // frees its textures too
-    if (screen.window) SDL_DestroyWindow(screen.window);
+    if (screen.window) destroyWindowAndSettle(screen.window);
     if (screen.frame) SDL_FreeSurface(screen.frame);
     screen.renderer = nullptr;
     screen.window = nullptr;
@@ -240,6 +241,7 @@ bool openWindow(int width, int height, bool fullScreen) {
     bool accelerated = tryAccelerated() && openAcceleratedWindow(width, height, fullScreen);
     if (!accelerated && !openSoftwareWindow(width, height, fullScreen)) return false;
     applyIcon();
+    watchX11(screen.window, noteWindowGone, endAfterDisplayLost);
     SDL_StartTextInput();
     if (fullScreen) centrePointer(width, height);
     return true;
@@ -272,6 +274,25 @@ bool modeMatches(const GraphicsMode& mode, int width, int height, int depth, int
            (depth == 0 || mode.depth == depth) && (hz == 0 || mode.hz == hz);
 }
 
+// Drivers SDL falls back to when no window system answers: they show nothing to anybody.
+bool showsWindows(const char* driver) {
+    const std::string_view name = driver ? driver : "";
+    return !name.empty() && name != "dummy" && name != "offscreen" && name != "evdev";
+}
+
+// The game's own signal handling replaces SDL's; with no window system at all there is no
+// video, so the display check fails and says so.
+void startVideo() {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    screen.videoReady = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (screen.videoReady && !showsWindows(SDL_GetCurrentVideoDriver())) {
+        debugLog(u"Kein Fenstersystem: " + toString16(SDL_GetCurrentVideoDriver()));
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        screen.videoReady = false;
+    }
+    if (screen.videoReady) watchX11(nullptr, noteWindowGone, endAfterDisplayLost);
+}
+
 }  // namespace
 
 void initGraphics(bool headless, bool noPixels, RendererChoice choice) {
@@ -279,10 +300,7 @@ void initGraphics(bool headless, bool noPixels, RendererChoice choice) {
     screen.headless = headless;
     screen.noPixels = noPixels;
     screen.choice = choice;
-    if (!headless && !screen.videoReady) {
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        screen.videoReady = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    }
+    if (!headless && !screen.videoReady) startVideo();
 }
 
 void shutdownGraphics() {

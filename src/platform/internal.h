@@ -37,3 +37,7 @@ std::vector<uint8_t> readRealFile(const std::string& path);
 // Process (process.cpp): the trace file of debugLog.
 void openTrace(const std::string& path);
 void closeTrace();
+// The window system reported our window gone: the game is asked to end (endRequest).
+void noteWindowGone();
+// The connection to the window system is lost: runs the game's save and ends with code 0.
+[[noreturn]] void endAfterDisplayLost();

@@ -292,9 +292,30 @@ float asinDeg(float value);
 
 // --- Process ---
 
-// Modal message box captioned with the window title; headless it goes to stderr.
+// Modal message box captioned with the window title; headless, or while the game is being
+// ended from outside, it goes to stderr.
 void notify(const String& text, int serious);
-[[noreturn]] void exitProgram();
+// Shuts the platform down and ends the process with `code`.
+[[noreturn]] void exitProgram(int code = 0);
+// Takes an exclusive lock on `file` (made when missing) for the life of the process: 1 taken,
+// 0 another process holds it, -1 no lock to be had (the file cannot be made or opened).
+int holdLock(const String& file);
+
+// --- Ending from outside ---
+
+enum EndRequest { END_NONE = 0, END_SIGNAL = 1, END_WINDOW_GONE = 2 };
+
+// Called once by the game as it starts: SIGTERM (the session ending), SIGINT and SIGHUP are
+// only noted for endRequest, and SIGXFSZ is ignored, so a write past a file-size limit fails
+// like any failed write instead of ending the process.
+void catchEndSignals();
+// Why the game should end now though the player did not ask: a termination signal arrived,
+// or the window was destroyed from outside. Asked by the loop once per frame.
+int endRequest();
+// The save to run when the connection to the window system breaks: the platform cannot return
+// to the game then, so it calls `save` and ends the process with code 0 without touching the
+// display again.
+void setDisplayLostSave(void (*save)());
 void printLine(const String& text);
 void debugLog(const String& text);
 // Bytes currently allocated on the heap (for the debug overlay).

@@ -1,7 +1,10 @@
 // The Linux mapping of the game's operating-system services.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
 
 #include "app/os_integration.h"
 
@@ -48,13 +51,14 @@ TEST(SpecialFolder, EmptyWithoutAnyHome) {
     EXPECT_EQ(specialFolderPath(), u"");
 }
 
-TEST(LockFile, RuntimeFolderOrTmp) {
-    {
-        ScopedEnv runtime("XDG_RUNTIME_DIR", "/run/user/5");
-        EXPECT_EQ(lockFilePath(u"Pendrel"), "/run/user/5/Pendrel.lock");
-    }
-    ScopedEnv runtime("XDG_RUNTIME_DIR", nullptr);
-    EXPECT_EQ(lockFilePath(u"Pendrel").rfind("/tmp/Pendrel-", 0), 0u);
+// flock locks belong to an open file, so a second take in the same process meets the first.
+TEST(SaveFolderLock, IsHeldOnceAndNeverFromAFolderThatCannotHoldIt) {
+    const std::string folder = ::testing::TempDir() + "lock-" + std::to_string(getpid()) + "/";
+    std::filesystem::create_directories(folder);
+    EXPECT_EQ(holdLock(toString16(folder + "Pendrel.lock")), 1);
+    EXPECT_EQ(holdLock(toString16(folder + "Pendrel.lock")), 0);
+    EXPECT_EQ(holdLock(toString16(folder + "missing/Pendrel.lock")), -1);
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -66,9 +66,11 @@ pid_t GameProcess::start(const std::vector<std::string>& args, const std::filesy
     return spawn(args, workDir, runtime_ / "stderr-background.txt");
 }
 
-void GameProcess::stop(pid_t pid) {
-    kill(pid, SIGTERM);
-    waitFor(pid);
+void GameProcess::stop(pid_t pid) { signalAndWait(pid, SIGTERM); }
+
+int GameProcess::signalAndWait(pid_t pid, int signal) {
+    kill(pid, signal);
+    return waitFor(pid);
 }
 
 std::string GameProcess::script(const std::string& name, const std::string& text) const {

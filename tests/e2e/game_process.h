@@ -30,15 +30,18 @@ public:
     pid_t start(const std::vector<std::string>& args, const std::filesystem::path& workDir = PENDREL_BUILD_DIR);
     // Ends a process this test started and reaps it.
     void stop(pid_t pid);
+    // Sends `signal` to a process this test started and returns its exit code once it has
+    // ended (128 + the signal's number when a signal ended it).
+    static int signalAndWait(pid_t pid, int signal);
 
     // Sets an environment variable for the runs to come ($PENDREL_DATA is unset unless set here).
     void setEnvironment(const std::string& name, const std::string& value) { environment_[name] = value; }
 
     // A file in this test's scratch folder.
     std::filesystem::path scratch(const std::string& name) const { return scratch_ / name; }
-    std::filesystem::path lockFile() const { return runtime_ / "Pendrel.lock"; }
-    // The game's save folder under this test's own per-user data folder.
+    // The game's save folder under this test's own per-user data folder, and its lock.
     std::filesystem::path saveFolder() const { return runtime_ / "data" / "Pendrel"; }
+    std::filesystem::path lockFile() const { return saveFolder() / "Pendrel.lock"; }
     // Writes a script file into the scratch folder and returns its path.
     std::string script(const std::string& name, const std::string& text) const;
     // Reads a --dump file.

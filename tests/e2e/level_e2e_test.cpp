@@ -21,8 +21,6 @@ std::vector<std::string> autoplayArgs(int level, const std::filesystem::path& du
             std::to_string(FRAME_BOUND),             "--dump",     dump.string()};
 }
 
-std::filesystem::path saveFolder(const GameProcess& game) { return game.lockFile().parent_path() / "data" / "Pendrel"; }
-
 std::map<std::string, std::filesystem::file_time_type> fileTimes(const std::filesystem::path& folder) {
     std::map<std::string, std::filesystem::file_time_type> times;
     for (const auto& entry : std::filesystem::directory_iterator(folder))
@@ -37,7 +35,7 @@ TEST(LevelSave, ProfileOnDiskHoldsTheNextLevelAndALaterStartWritesNothing) {
     nlohmann::json report = GameProcess::readDump(won)["autoplay"];
     EXPECT_GT(report["moves"].get<int>(), 0);
     EXPECT_GT(report["winSeconds"].get<int>(), 0) << "the seconds of play when the win began";
-    auto before = fileTimes(saveFolder(game));
+    auto before = fileTimes(game.saveFolder());
     EXPECT_EQ(before.count("players1.ppp"), 1u);
     EXPECT_EQ(before.count("besttimes.ppp"), 1u);
     EXPECT_EQ(before.count("players0.ppp"), 0u);
@@ -48,7 +46,7 @@ TEST(LevelSave, ProfileOnDiskHoldsTheNextLevelAndALaterStartWritesNothing) {
     nlohmann::json state = GameProcess::readDump(later);
     EXPECT_EQ(state["g_currentPlayer"], 1);
     EXPECT_EQ(state["players"][1]["Level"], 2);
-    EXPECT_EQ(fileTimes(saveFolder(game)), before);
+    EXPECT_EQ(fileTimes(game.saveFolder()), before);
 }
 
 }  // namespace

@@ -71,10 +71,10 @@ std::string problemOf(const fs::path& file) {
 }
 
 // Every save file of the folder complete; the temporary files a save writes first are not
-// save files (the next save writes them anew).
+// save files (the next save writes them anew), nor is the single-instance lock.
 void expectCompleteSaves(const fs::path& folder, const std::string& when) {
     for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
-        if (entry.path().extension() == ".tmp") continue;
+        if (entry.path().extension() == ".tmp" || entry.path().extension() == ".lock") continue;
         EXPECT_EQ(problemOf(entry.path()), "") << entry.path().filename() << " " << when;
     }
 }

@@ -1,6 +1,7 @@
 // The game in a real window on a private X server without a window manager, where nobody
 // resizes a window for it: the frame must fit what is really on screen, in full screen from
-// the start and when a window is switched to full screen and keeps its size.
+// the start and when a window is switched to full screen and keeps its size. The server ending
+// and the window destroyed from outside end the game saved, never with a crash.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -9,10 +10,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstring>
 #include <fstream>
+#include <thread>
 
 #include "e2e/game_process.h"
+#include "e2e/x_windows.h"
 
 namespace {
 
@@ -35,10 +40,13 @@ public:
         }
         if (pid_ > 0 && waitUntilListening(socketPath(number))) display_ = name;
     }
-    ~PrivateXServer() {
+    ~PrivateXServer() { end(); }
+    // Ends the server, as a session ending or a crash of the server would.
+    void end() {
         if (pid_ <= 0) return;
         kill(pid_, SIGTERM);
         waitpid(pid_, nullptr, 0);
+        pid_ = -1;
     }
     const std::string& display() const { return display_; }
 
@@ -100,11 +108,50 @@ protected:
         return GameProcess::readDump(dump);
     }
 
+    // Starts level 42 in a window and waits until its frame 80 is drawn.
+    pid_t startLevelInWindow() {
+        chooseFullScreen(0);
+        const std::filesystem::path mark = game.scratch("mark.png");
+        const pid_t pid = game.start({"--level", "42", "--seed", "1", "--renderer", "software", "--script",
+                                      game.script("mark.txt", "80 shot " + mark.string() + "\n")});
+        for (int attempt = 0; attempt < 600 && !std::filesystem::exists(mark); ++attempt)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        EXPECT_TRUE(std::filesystem::exists(mark)) << "the level never reached frame 80";
+        return pid;
+    }
+
+    // The game ends by itself with code 0, no crash, and with the level stored for resuming in
+    // the first player's profile, read as the game wrote it.
+    void expectEndedSaved(pid_t pid) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+        std::ifstream file(game.saveFolder() / "players1.ppp", std::ios::binary);
+        std::vector<int32_t> fields(16);
+        file.read(reinterpret_cast<char*>(fields.data()), std::streamsize(fields.size() * 4));
+        ASSERT_TRUE(file) << "no whole profile";
+        EXPECT_EQ(fields[13], 1) << "isResume";
+        EXPECT_EQ(fields[15], 42) << "resumeLevel";
+    }
+
     PrivateXServer server;
     GameProcess game;
 };
 
 }  // namespace
+
+TEST_F(Window, TheServerEndingEndsTheGameSaved) {
+    const pid_t pid = startLevelInWindow();
+    server.end();
+    expectEndedSaved(pid);
+}
+
+TEST_F(Window, AWindowDestroyedFromOutsideEndsTheGameSaved) {
+    const pid_t pid = startLevelInWindow();
+    ASSERT_GT(destroyTopLevelWindows(server.display()), 0);
+    expectEndedSaved(pid);
+}
 
 TEST_F(Window, FullScreenFromTheStartCoversTheScreen) {
     chooseFullScreen(1);

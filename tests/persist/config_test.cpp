@@ -48,18 +48,22 @@ TEST_F(ConfigTest, ReadsFiveLinesAndStartsTheMusicAtItsChosenVolume) {
     EXPECT_EQ(settings.sprache, 4);
 }
 
-TEST_F(ConfigTest, ShortFilesReadTheMissingLinesAsZero) {
+// A missing profile line means no player, never the hidden slot 0.
+TEST_F(ConfigTest, ShortFilesReadTheMissingLinesAsZeroAndNoPlayer) {
     load("1\r\n200\r\n");
     EXPECT_EQ(settings.fullscreen, 1);
     EXPECT_EQ(settings.musiklautsoll, 200);
     EXPECT_EQ(settings.soundlaut, 0);
-    EXPECT_EQ(g_currentPlayer, 0);
-    load("");
+    EXPECT_EQ(g_currentPlayer, -1);
+    using namespace std::string_literals;
+    for (const std::string& bytes : {"1\r1\r1\r2\r"s, "\xff\xfe" "1\x00\r\x00\n\x00"s, "0\n140\n210\n"s, ""s}) {
+        g_currentPlayer = 4;
+        load(bytes);
+        EXPECT_EQ(g_currentPlayer, -1) << bytes;
+    }
     EXPECT_EQ(settings.fullscreen, 0);
     EXPECT_EQ(settings.musiklautsoll, 0);
     EXPECT_EQ(settings.musiklaut, 0);
-    EXPECT_EQ(settings.soundlaut, 0);
-    EXPECT_EQ(g_currentPlayer, 0);
 }
 
 TEST_F(ConfigTest, OutOfRangeVolumesAreClampedAndUnknownProfilesMeanNone) {
@@ -72,12 +76,14 @@ TEST_F(ConfigTest, OutOfRangeVolumesAreClampedAndUnknownProfilesMeanNone) {
     EXPECT_EQ(settings.soundlaut, 280);
 }
 
-// Slots 0..8 exist; a file naming slot 9 would send play to a slot past the roster.
-TEST_F(ConfigTest, TheProfileSlotIsKeptUpToTheLastSlotAndNoFurther) {
-    for (auto [line, slot] : {std::pair{"8", 8}, {"9", -1}, {"-1", -1}, {"-2", -1}, {"0", 0}}) {
+// Slots 1..8 hold players; 9 would index past the roster, 0 is never loaded.
+TEST_F(ConfigTest, TheProfileSlotIsKeptFromTheFirstToTheLastSlotAndFullScreenIsZeroOrOne) {
+    for (auto [line, slot] : {std::pair{"8", 8}, {"1", 1}, {"9", -1}, {"-1", -1}, {"-2", -1}, {"0", -1}}) {
         load(std::string("1\r\n140\r\n210\r\n") + line + "\r\n0\r\n");
         EXPECT_EQ(g_currentPlayer, slot) << "slot line " << line;
     }
+    load("-2054760792\r\n140\r\n210\r\n-1\r\n0\r\n");
+    EXPECT_EQ(settings.fullscreen, 1);
 }
 
 TEST_F(ConfigTest, AMissingFileChangesNothing) {
