@@ -40,14 +40,23 @@ void loadTopLeft(vexaTBild& picture, const String& path) {
     picture.setHandleTopLeft();
 }
 
-// The start button: the first player's name entry, or the question whether to resume.
+// Something to resume or to lose: a level left half-way, or a campaign past its first level.
+bool hasGameInProgress(const TSpieler& player) {
+    return player.isResume == 1 || player.StoryLevel > 1 || player.Level > 1 || player.StoryPoints > 0;
+}
+
+// The start button: the first player's name entry, which goes on into the game; the question
+// whether to resume for a player with a game in progress; else straight into a new game.
 void startGame() {
     if (g_currentPlayer < 0) {
-        beginFirstPlayer(400);
+        beginFirstPlayer(400, startNewCampaign);
         return;
     }
     soundHandler.PlayS(SOUND_BUTTON1, 400);
-    popupHandler.pop(POPUP_RESUME);
+    if (hasGameInProgress(currentPlayer()))
+        popupHandler.pop(POPUP_RESUME);
+    else
+        startNewCampaign();
 }
 
 }  // namespace

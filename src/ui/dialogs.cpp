@@ -9,6 +9,7 @@
 #include "ui/input.h"
 #include "ui/interface_helpers.h"
 #include "ui/interface_pictures.h"
+#include "ui/player_entry.h"
 #include "ui/popup.h"
 #include "ui/scene.h"
 #include "ui/scene_handler.h"
@@ -17,7 +18,6 @@
 namespace {
 
 constexpr int CHAMPION_ROWS_SHOWN = 7;
-const String GOAL_TABLE = u"data/levels/lvla000.lvl";
 
 // Stores the running level for resuming, saves the profile and fades to the roadmap.
 // Stored for resuming, or, when the level was won behind the menu, recorded as won.
@@ -47,14 +47,6 @@ void resumeGame() {
     player.Level = player.resumeLevel;
     if (player.isStoryFinished != 0) player.isStoryPageShow = 0;
     sceneHandler.fade_out(player.isStoryPageShow == 1 ? SCENE_STORY : SCENE_ROADMAP, 0, 0);
-}
-
-void startNewGame() {
-    TSpieler& player = currentPlayer();
-    player.NewZelto();
-    player.checkStoryPage();
-    player.loadAllItemsToDestroyFromDisk(GOAL_TABLE);
-    sceneHandler.fade_out(SCENE_STORY, 0, 0);
 }
 
 // Saved as the quit question's opening saved it, with what happened since: a level in play is
@@ -146,7 +138,7 @@ int vexaTPopup::NewGame() {
     drawCentredText(fontText, dialogText(u"newgame2"), 512, 309);
     drawCentredText(fontText, dialogText(u"newgame3"), 512, 344);
     drawCentredText(fontText, dialogText(u"newgame4"), 512, 374);
-    if (dialogButtonClicked(417, 484, u"yes")) startNewGame();
+    if (dialogButtonClicked(417, 484, u"yes")) startNewCampaign();
     bool no = dialogButtonClicked(607, 484, u"no");
     if (answeredWhenOpen(no)) State = POPUP_RESUME;
     return 0;

@@ -96,9 +96,7 @@ void beginNewPlayer() {
     if (slot > LAST_NEW_SLOT) return;
     g_previousPlayer = g_currentPlayer;
     g_currentPlayer = slot;
-    players[size_t(slot)].Name.clear();
-    g_nameLength = 0;
-    openNameEntry();
+    openNameEntry(slot);
 }
 
 void closeManager() {

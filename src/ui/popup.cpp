@@ -9,6 +9,7 @@
 #include "persist/roster.h"
 #include "ui/buttons.h"
 #include "ui/input.h"
+#include "ui/player_entry.h"
 #include "ui/player_manager.h"
 #include "ui/sound_handler.h"
 
@@ -31,6 +32,7 @@ constexpr int SLOW_FPS = 28;
 }  // namespace
 
 int vexaTPopup::pop(int id) {
+    if (State == POPUP_NEWPLAYER) forgetUnconfirmedName();
     if (id == POPUP_MANAGER) sortRoster();
     if (id == POPUP_QUIT) {
         if (g_scene > 0 && g_currentPlayer > -1) saveCurrentPlayer(g_currentPlayer);

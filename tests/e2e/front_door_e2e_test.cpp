@@ -45,7 +45,7 @@ constexpr int MENU = 770;
 std::string frontDoorScript(const GameProcess& game) {
     std::ostringstream s;
     s << MENU << " shot " << game.scratch("menu.png").string() << "\n"
-      << MENU + 10 << " click 905 666\n"  // start: no player yet, so the name entry
+      << MENU + 10 << " click 115 666\n"  // player: no player yet, so the name entry
       << MENU + 40 << " type Ada\n"
       << MENU + 45 << " tap enter\n"
       << MENU + 80 << " click 115 666\n"  // player: the manager
@@ -95,6 +95,42 @@ TEST_F(FrontDoor, ANewPlayerComesInNamesTwoPlayersSetsTheMusicAndQuits) {
     EXPECT_EQ(state["players"][1]["Name"], "Ada");
     EXPECT_EQ(state["players"][2]["Name"], "Bea");
     EXPECT_EQ(state["roster"]["championNames"][1], "Ada");
+}
+
+// Start on a fresh folder goes through the name straight into the story, no question on the way.
+TEST_F(FrontDoor, StartTakesANewPlayerFromTheNameIntoTheStory) {
+    std::ostringstream s;
+    s << MENU + 10 << " click 905 666\n" << MENU + 40 << " type Ann\n" << MENU + 45 << " tap enter\n";
+    std::string dumpFile = game.scratch("story.json").string();
+    GameResult result = game.run({"--headless", "--no-pixels", "--seed", "5", "--script",
+                                  game.script("story.txt", s.str()), "--frames", std::to_string(MENU + 90),
+                                  "--dump", dumpFile});
+    ASSERT_EQ(result.exitCode, 0) << result.errorOutput;
+    nlohmann::json state = GameProcess::readDump(dumpFile);
+    EXPECT_EQ(state["g_scene"], 14);
+    EXPECT_EQ(state["sceneStory"]["_page"], 1);
+    EXPECT_EQ(state["g_currentPlayer"], 1);
+    EXPECT_EQ(state["players"][1]["Name"], "Ann");
+}
+
+// A name typed at the first entry and given up after a focus loss ("back"), then another one
+// left by closing the window and quitting: neither reaches a profile or the settings.
+TEST_F(FrontDoor, AFirstNameNeverConfirmedLeavesNoPlayerBehind) {
+    std::ostringstream s;
+    s << MENU + 10 << " click 905 666\n" << MENU + 40 << " type Ghost\n" << MENU + 50 << " focus lost\n"
+      << MENU + 52 << " focus gained\n" << MENU + 60 << " click 5 5\n" << MENU + 70 << " click 412 484\n"
+      << MENU + 100 << " click 905 666\n" << MENU + 130 << " type Ann\n" << MENU + 140 << " close\n"
+      << MENU + 170 << " tap enter\n";
+    std::string dumpFile = game.scratch("ghost.json").string();
+    GameResult result = game.run({"--headless", "--no-pixels", "--seed", "5", "--script",
+                                  game.script("ghost.txt", s.str()), "--frames", std::to_string(MENU + 300),
+                                  "--dump", dumpFile});
+    ASSERT_EQ(result.exitCode, 0) << result.errorOutput;
+    EXPECT_EQ(GameProcess::readDump(dumpFile)["g_quit"], 1);
+    const std::filesystem::path saves = game.saveFolder();
+    for (const char* name : {"Ghost", "Ann"})
+        EXPECT_EQ(fileBytes(saves / "players1.ppp").find(name), std::string::npos) << name;
+    EXPECT_EQ(fileLines(saves / "settings.txt").at(3), "-1");
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ constexpr int BURST_FRAGMENT = 109200;  // pieces of the burst the main menu sta
 TEST(ScriptedInput, TypeKeyUpFocusAndTheRightButtonReachTheGame) {
     GameProcess game;
     std::ostringstream s;
-    s << MENU + 10 << " click 905 666\n"  // start: no player yet, so the name entry
+    s << MENU + 10 << " click 115 666\n"  // player: no player yet, so the name entry
       << MENU + 40 << " type Cy\n"
       << MENU + 45
       << " tap enter\n"

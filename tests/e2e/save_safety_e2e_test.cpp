@@ -127,7 +127,7 @@ constexpr int MENU = 770;
 // over (each close saves the settings).
 std::string frontEndScript() {
     std::ostringstream s;
-    s << MENU + 10 << " click 905 666\n" << MENU + 40 << " type Kit\n" << MENU + 45 << " tap enter\n";
+    s << MENU + 10 << " click 115 666\n" << MENU + 40 << " type Kit\n" << MENU + 45 << " tap enter\n";
     for (int frame = MENU + 80; frame < MENU + 600; frame += 30)
         s << frame << " click 665 666\n" << frame + 20 << " tap enter\n";
     return s.str();

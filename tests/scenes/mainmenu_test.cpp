@@ -80,12 +80,26 @@ TEST_F(MainmenuTest, FromTheRoadmapTheMusicGoesOnButThePictureFadesIn) {
     EXPECT_EQ(sceneHandler.FaderColor, 0);
 }
 
-TEST_F(MainmenuTest, StartWithAPlayerAsksWhetherToResume) {
+// A player with nothing to resume or lose goes straight into a new game, unasked.
+TEST_F(MainmenuTest, StartAsksWhetherToResumeOnlyWithAGameInProgress) {
+    for (auto [progress, value] : {std::pair{&TSpieler::isResume, 1}, {&TSpieler::StoryLevel, 2},
+                                   {&TSpieler::StoryPoints, 5}}) {
+        resetPlayers();
+        makePlayer(2, u"Ada");
+        players[2].*progress = value;
+        enter();
+        clickHoloButton(0);
+        frame();
+        EXPECT_EQ(popupHandler.State, POPUP_RESUME);
+    }
+    resetPlayers();
     makePlayer(2, u"Ada");
     enter();
     clickHoloButton(0);
     frame();
-    EXPECT_EQ(popupHandler.State, POPUP_RESUME);
+    EXPECT_EQ(popupHandler.runtime, 0);
+    EXPECT_EQ(sceneHandler.FaderShow, SCENE_STORY);
+    EXPECT_EQ(players[2].StoryPage, 1);
 }
 
 TEST_F(MainmenuTest, ChampionsAndOptionsOpenTheirDialogs) {

@@ -16,23 +16,24 @@ protected:
     }
     // The first player's name entry fully open.
     static void openFirstPlayer() {
-        beginFirstPlayer(512);
+        beginFirstPlayer(512, nullptr);
         while (popupHandler.runtime < POPUP_OPEN) frame();
     }
 };
 
 TEST_F(PlayerEntryTest, FirstPlayerTakesSlotOneOnlyWhenNobodyHoldsIt) {
     openFirstPlayer();
-    EXPECT_EQ(g_currentPlayer, 1);
+    EXPECT_EQ(nameEntrySlot(), 1);
+    EXPECT_EQ(g_currentPlayer, -1) << "current only once the name is confirmed";
     EXPECT_EQ(g_newPlayerFirst, 1);
     EXPECT_EQ(popupHandler.State, POPUP_NEWPLAYER);
 
     name(1, u"Ada", 700, 9);
     players[1].SaveToDisk();
-    g_currentPlayer = -1;
     openPlayerEntry();
-    EXPECT_EQ(g_currentPlayer, 2) << "settings naming no player must not reuse a named slot";
+    EXPECT_EQ(nameEntrySlot(), 2) << "settings naming no player must not reuse a named slot";
     typeFrames("Bo\r");
+    EXPECT_EQ(g_currentPlayer, 2);
     EXPECT_EQ(players[1].Name, u"Ada");
     EXPECT_EQ(players[1].StoryPoints, 700);
     EXPECT_EQ(players[2].Name, u"Bo");
@@ -41,7 +42,7 @@ TEST_F(PlayerEntryTest, FirstPlayerTakesSlotOneOnlyWhenNobodyHoldsIt) {
 
 TEST_F(PlayerEntryTest, WithEverySlotNamedTheManagerOpensOnTheFirstProfile) {
     for (int slot = 1; slot <= ROSTER_LAST; ++slot) name(slot, u"P" + intToString(slot));
-    beginFirstPlayer(400);
+    beginFirstPlayer(400, nullptr);
     EXPECT_EQ(popupHandler.State, POPUP_MANAGER);
     EXPECT_EQ(g_currentPlayer, 1);
     for (int slot = 1; slot <= ROSTER_LAST; ++slot) EXPECT_EQ(players[size_t(slot)].Name, u"P" + intToString(slot));
@@ -124,6 +125,27 @@ TEST_F(PlayerEntryTest, BackGivesUpTheFirstPlayerOrReturnsToTheManager) {
     EXPECT_EQ(popupHandler.runtime, POPUP_OPEN) << "the manager is back fully open";
     EXPECT_EQ(g_currentPlayer, 1);
     EXPECT_EQ(players[2].Name, u"");
+}
+
+// Saves while the first name is typed (a focus loss, the quit question) write nothing of it, and
+// the quit question taking the entry's place forgets it; confirming goes on where Start leads.
+TEST_F(PlayerEntryTest, AFirstNameIsNeitherSavedNorKeptUntilConfirmed) {
+    openFirstPlayer();
+    typeFrames("Ghost");
+    saveCurrentPlayer(g_currentPlayer);
+    config.SaveToDisk();
+    EXPECT_FALSE(savedFile("players1.ppp"));
+    popupHandler.pop(POPUP_QUIT);
+    EXPECT_EQ(players[1].Name, u"");
+    EXPECT_TRUE(isEmptyProfile(1));
+
+    static int started = 0;
+    beginFirstPlayer(400, [] { started += 1; });
+    while (popupHandler.runtime < POPUP_OPEN) frame();
+    EXPECT_EQ(nameEntrySlot(), 1);
+    typeFrames("Ann\r");
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(g_currentPlayer, 1);
 }
 
 TEST_F(PlayerEntryTest, OkKeepsTheNameLikeEnter) {
