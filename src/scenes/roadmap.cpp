@@ -94,9 +94,7 @@ int vexaTSceneRoadmap::Update() {
     _imgBackground.PaintXY(0, 0);
     _imgBottomBar.Paint();
     _runtime += 1;
-    const TSpieler& player = currentPlayer();
-    if (player.StoryLevel == 1 && player.isStoryFinished == 0 && _runtime == HELP_FRAME && player.isHelp != 0)
-        popupHandler.pop(POPUP_ROADMAPHELP);
+    if (roadmapHelpDue()) popupHandler.popHelpOnce(POPUP_ROADMAPHELP, 0);
     drawButtons();
     g_inputLayer = 1;
     setAlpha(1);
@@ -104,6 +102,14 @@ int vexaTSceneRoadmap::Update() {
     if (popupHandler.runtime > 0) g_inputLayer = 2;
     popupHandler.ingameScreenMainmenu_show();
     return 0;
+}
+
+// While a new campaign stands at level 1, from frame 20 of a visit; a dialog open then (the quit
+// question, a preview) is not replaced, the help waits until it has closed.
+bool vexaTSceneRoadmap::roadmapHelpDue() const {
+    const TSpieler& player = currentPlayer();
+    return player.StoryLevel == 1 && player.isStoryFinished == 0 && _runtime >= HELP_FRAME &&
+           popupHandler.runtime == 0 && sceneHandler.FaderDir == FADER_DIR_IN;
 }
 
 // The start button sees the input layer the frame before left; the menu button tests none, so

@@ -38,6 +38,7 @@ public:
     virtual int draw_preview_match3(int level, int variant);
 
 private:
+    bool roadmapHelpDue() const;
     void drawPoint(int level, int furthest);
     bool pointUnderPointer(int level) const;
     bool pointsReact() const;

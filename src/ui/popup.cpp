@@ -10,6 +10,8 @@
 #include "ui/buttons.h"
 #include "ui/input.h"
 #include "ui/player_manager.h"
+#include "ui/scene.h"
+#include "ui/scene_handler.h"
 #include "ui/sound_handler.h"
 
 vexaTPopup popupHandler;
@@ -30,7 +32,20 @@ constexpr int DIRECTION_CLOSING = 2;
 constexpr int SLOW_FPS = 28;
 }  // namespace
 
+// A second close request would play the sound and save again; a question opened during a
+// fade-out would be cleared by the next scene's Prepare and the request lost. The intro and the
+// load screen show no dialog at all and keep the question they are given.
+bool vexaTPopup::quitQuestionMayOpen() {
+    if (State == POPUP_QUIT && runtime > 0 && direction == DIRECTION_OPENING) return false;
+    if (sceneHandler.FaderDir == FADER_DIR_OUT && g_scene >= SCENE_MAINMENU) {
+        quitPending = true;
+        return false;
+    }
+    return true;
+}
+
 int vexaTPopup::pop(int id) {
+    if (id == POPUP_QUIT && !quitQuestionMayOpen()) return 0;
     if (id == POPUP_MANAGER) sortRoster();
     if (id == POPUP_QUIT) {
         if (g_scene > 0 && g_currentPlayer > -1) saveCurrentPlayer(g_currentPlayer);
@@ -43,6 +58,15 @@ int vexaTPopup::pop(int id) {
     direction = DIRECTION_OPENING;
     State = id;
     return 0;
+}
+
+bool vexaTPopup::popHelpOnce(int id, int page) {
+    if (g_currentPlayer < 0 || currentPlayer().isHelp == 0) return false;
+    ShownHelp& help = shownHelp[g_currentPlayer];
+    if (help.name != currentPlayer().Name) help = {currentPlayer().Name, {}};
+    if (!help.shown.insert({id, page}).second) return false;
+    pop(id);
+    return true;
 }
 
 vexaTBild* vexaTPopup::framePicture(int size) {
@@ -115,6 +139,10 @@ void vexaTPopup::showDialog() {
 // the closing phase reaches 0; State falls back to 0 on the frame after.
 int vexaTPopup::ingameScreenMainmenu_show() {
     float alpha = getAlpha();
+    if (quitPending && sceneHandler.FaderDir != FADER_DIR_OUT) {
+        quitPending = false;
+        pop(POPUP_QUIT);
+    }
     if (runtime == 0) State = 0;
     if (g_fps < SLOW_FPS && runtime >= 1 && runtime < POPUP_OPEN) finishPhase();
     if (runtime > 0) {

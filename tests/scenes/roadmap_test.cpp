@@ -70,15 +70,27 @@ TEST_F(RoadmapTest, PointsComeFromTheTableInLevelOrder) {
     EXPECT_FLOAT_EQ(sceneRoadmap._LevelPointY[80], 516);
 }
 
-TEST_F(RoadmapTest, ANewCampaignOpensTheHelpOnFrame20OfEveryVisit) {
+TEST_F(RoadmapTest, ANewCampaignOpensTheHelpOnFrame20OfTheFirstVisitOnly) {
     for (int visit = 0; visit < 2; ++visit) {
         sceneRoadmap.Prepare();
         for (int f = 1; f < 20; ++f) frame();
         EXPECT_EQ(popupHandler.State, 0);
         frame();
-        EXPECT_EQ(popupHandler.State, POPUP_ROADMAPHELP) << "visit " << visit;
+        EXPECT_EQ(popupHandler.State, visit == 0 ? POPUP_ROADMAPHELP : 0) << "visit " << visit;
         popupHandler.runtime = popupHandler.State = 0;
     }
+    // Another player sees it once too, after the dialog open on frame 20 has closed.
+    g_currentPlayer = 2;
+    player().StoryLevel = 1;
+    player().isHelp = 1;
+    sceneRoadmap.Prepare();
+    popupHandler.pop(POPUP_QUIT);
+    for (int f = 1; f <= 25; ++f) frame();
+    EXPECT_EQ(popupHandler.State, POPUP_QUIT) << "the open question is not replaced";
+    popupHandler.runtime = 0;
+    frame();
+    EXPECT_EQ(popupHandler.State, POPUP_ROADMAPHELP);
+    popupHandler.runtime = popupHandler.State = 0;
     player().StoryLevel = 2;
     sceneRoadmap.Prepare();
     for (int f = 1; f <= 25; ++f) frame();
