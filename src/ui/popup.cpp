@@ -2,6 +2,8 @@
 // opening and closing phases.
 #include "ui/popup.h"
 
+#include <array>
+
 #include "font/game_fonts.h"
 #include "game/globals.h"
 #include "game/shared_state.h"
@@ -19,11 +21,24 @@ vexaTPopup popupHandler;
 int popupRuntime() { return popupHandler.runtime; }
 
 namespace {
-using PreviewBody = void (*)();
-constinit PreviewBody levelPreview = nullptr;
+using DialogBody = void (*)();
+// Filled while the program's statics start, so constant-initialised: ids 0 mark free entries.
+constinit std::array<std::pair<int, DialogBody>, 4> sceneDialogs{};
+
+DialogBody sceneDialog(int id) {
+    for (const auto& [linked, body] : sceneDialogs)
+        if (linked == id) return body;
+    return nullptr;
+}
 }  // namespace
 
-void linkLevelPreview(void (*preview)()) { levelPreview = preview; }
+void linkSceneDialog(int id, void (*body)()) {
+    for (auto& entry : sceneDialogs)
+        if (entry.first == id || entry.first == 0) {
+            entry = {id, body};
+            return;
+        }
+}
 
 namespace {
 constexpr int DIRECTION_OPENING = 1;
@@ -113,7 +128,8 @@ void vexaTPopup::advancePhase() {
 }
 
 // Ids without a dialog of their own (help, scores, map, …) show nothing; the player manager and
-// its delete question have a file of their own, and the level preview is the roadmap's.
+// its delete question have a file of their own, and the level preview and its question are the
+// roadmap's.
 void vexaTPopup::showDialog() {
     switch (State) {
         case POPUP_QUIT: show_quit(); break;
@@ -128,10 +144,9 @@ void vexaTPopup::showDialog() {
         case POPUP_INGAME: IngameMenu(); break;
         case POPUP_NEWGAME: NewGame(); break;
         case POPUP_INSTRUCTIONS: showinstructions(); break;
-        case POPUP_STAGE:
-            if (levelPreview != nullptr) levelPreview();
+        default:
+            if (DialogBody body = sceneDialog(State)) body();
             break;
-        default: break;
     }
 }
 

@@ -33,6 +33,7 @@ constexpr int POPUP_STAGE = 551;
 constexpr int POPUP_PICTUREHELP = 552;
 constexpr int POPUP_SKIPFULL = 553;
 constexpr int POPUP_STONESET = 554;
+constexpr int POPUP_GIVEUPLEVEL = 555;  // the roadmap's question before an interrupted level is given up
 
 // Box sizes.
 constexpr int POPUP_SIZE_SMALL = 0;
@@ -123,9 +124,10 @@ extern vexaTPopup popupHandler;
 
 // The popup handler's phase counter: 0 when no dialog runs.
 int popupRuntime();
-// The roadmap, which lives above the dialogs, hands in the body of its level preview
-// (POPUP_STAGE); called once as the program starts. Until then the preview draws nothing.
-void linkLevelPreview(void (*preview)());
+// The roadmap, which lives above the dialogs, hands in the bodies of its own dialogs by id (the
+// level preview POPUP_STAGE and POPUP_GIVEUPLEVEL); called as the program starts. An id with no
+// body draws nothing.
+void linkSceneDialog(int id, void (*body)());
 
 // The options dialog's full-screen check box switches the display, which the shell owns; the
 // shell hands its toggle in as the program starts. Until then the check box changes nothing.
