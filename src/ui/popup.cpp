@@ -8,6 +8,7 @@
 #include "game/globals.h"
 #include "game/shared_state.h"
 #include "persist/config.h"
+#include "persist/player.h"
 #include "persist/roster.h"
 #include "ui/buttons.h"
 #include "ui/input.h"
