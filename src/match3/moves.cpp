@@ -45,6 +45,11 @@ int vexaTSceneMatch3::directionFromSelected(int slot) const {
     return 0;
 }
 
+void vexaTSceneMatch3::selectGem(int slot) {
+    _gt3_partner1 = slot;
+    _gt3_partner1fumm = 0;
+}
+
 void vexaTSceneMatch3::clearSelection() {
     _gt3_partner1 = 0;
     _gt3_partner1fumm = 0;
@@ -84,7 +89,8 @@ int vexaTSceneMatch3::_make_swaps() {
         bool bomb = _itemA[i] == _ITEM_BOMB;
         if (!(isGem(i) || bomb) || _runtime <= 150 || !itemUnderPointer(i)) continue;
         if (_itemCell[i] > 0) _cellGlow[_itemCell[i]] = 9;
-        if (input._MausDownLeft != 1) continue;
+        // A press and release within one frame counts like a held button.
+        if (!input.leftDownOrClicked()) continue;
         _nixdo = 0;
         if (!bomb || _gt3_partner1 != 0) pressWithSelection(i, bomb);
         if (bomb && _gt3_partner1 == 0) triggerBomb(i);
@@ -95,8 +101,7 @@ int vexaTSceneMatch3::_make_swaps() {
 // A press on a gem, or on a bomb while a gem is selected.
 void vexaTSceneMatch3::pressWithSelection(int i, bool bomb) {
     if (_gt3_partner1 == 0) {
-        _gt3_partner1 = i;
-        _gt3_partner1fumm = 0;
+        selectGem(i);
         return;
     }
     int direction = directionFromSelected(i);
@@ -105,7 +110,11 @@ void vexaTSceneMatch3::pressWithSelection(int i, bool bomb) {
         clearSelection();
     } else if (direction != 0) {
         startSwap(i, direction);
-    } else if (i != _gt3_partner1 || input._MausDownLeftCount == 1) {
+    } else if (i != _gt3_partner1) {
+        clearSelection();
+        // A held button selects the new gem on the next frame; a quick click has no next frame.
+        if (!bomb && input.quickLeftClick()) selectGem(i);
+    } else if (input.leftPressedNow()) {
         clearSelection();
     }
 }

@@ -143,14 +143,14 @@ int vexaTSceneMatch3::Update() {
     return 0;
 }
 
-// Once per level: the help page of the level, and for players with help on the instructions
-// on the levels that introduce an element.
+// Once per level: the help page of the level, and on the levels that introduce an element its
+// instructions, for players with help on and only the first time in a run.
 void vexaTSceneMatch3::showLevelHelpOnce(const TSpieler& player) {
     _runtime = 36;
     int page = helpPageOfLevel(player.Level);
     if (page == 0) return;
     g_helpPage = page;
-    if (player.isHelp != 0) popupHandler.pop(POPUP_INSTRUCTIONS);
+    popupHandler.popHelpOnce(POPUP_INSTRUCTIONS, page);
 }
 
 // A meteor starts about once in 400 frames once play runs and its pause is over, or at once

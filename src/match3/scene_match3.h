@@ -318,6 +318,7 @@ private:
     int directionFromSelected(int slot) const;  // 1 right, 2 left, 3 below, 4 above; 0 none
     void pressWithSelection(int slot, bool bomb);
     void triggerBomb(int slot);
+    void selectGem(int slot);
     void clearSelection();
     void startSwap(int slot, int direction);
     void fillRemovalList(const SlotTable<int>& marked, int last);

@@ -83,8 +83,8 @@ int vexaTSceneMainmenu::Prepare() {
         config.musiklaut = 0;
         soundHandler.play_music(u"ambient.ogg");
     }
-    // The load screen has faded itself out.
-    if (g_previousScene != SCENE_LOADSCREEN) sceneHandler.fade_in();
+    // After the load screen too: it darkens itself to black, and the menu would cut in bright.
+    sceneHandler.fade_in();
     g_scene = SCENE_MAINMENU;
     return 0;
 }
@@ -133,9 +133,11 @@ void vexaTSceneMainmenu::runHoloButtons() {
 
 void vexaTSceneMainmenu::drawWelcomeLine() { drawCentredLines(welcomeLine(), fontHeader, 512, 0); }
 
-// The shared close button asks whether to quit; like the holo buttons it rests under a dialog.
+// The shared close button asks whether to quit, like the roadmap's even with a dialog open, which
+// the question replaces. Not over the name entry: left half-way, a nameless player stays current.
 void vexaTSceneMainmenu::runMenuButton() {
-    if (closeButton(_MENUBUTTON_X, _MENUBUTTON_Y) == 1 && popupRuntime() == 0) popupHandler.pop(POPUP_QUIT);
+    const bool naming = popupRuntime() > 0 && popupHandler.State == POPUP_NEWPLAYER;
+    if (closeButton(_MENUBUTTON_X, _MENUBUTTON_Y) == 1 && !naming) popupHandler.pop(POPUP_QUIT);
 }
 
 int vexaTSceneMainmenu::_reloadBG() {

@@ -18,7 +18,7 @@ public:
     // The four holo buttons are the shared mainMenuHoloButtons, set up by the picture loader.
 
     // Leaves the previous scene, loads the pictures, switches the mouse on, restarts the music
-    // and fades in unless coming from the load screen (or, for the music, the roadmap).
+    // unless coming from the load screen or the roadmap, and fades in.
     int Prepare() override;
     // Draws the menu, runs its buttons, the open dialog and the effects.
     int Update() override;

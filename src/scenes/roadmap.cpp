@@ -13,6 +13,7 @@
 #include "persist/player.h"
 #include "persist/roster.h"
 #include "ui/buttons.h"
+#include "ui/dialog_parts.h"
 #include "ui/holo_button.h"
 #include "ui/input.h"
 #include "ui/interface_helpers.h"
@@ -33,8 +34,9 @@ constexpr int PREVIEW_BUTTON_SLOT = 3;
 constexpr float PREVIEW_PLAY_Y = 580;
 constexpr float BOTTOM_BAR_BELOW = 15;
 
-[[maybe_unused]] const bool previewLinked = [] {
-    linkLevelPreview([] { sceneRoadmap.LevelPreview(); });
+[[maybe_unused]] const bool dialogsLinked = [] {
+    linkSceneDialog(POPUP_STAGE, [] { sceneRoadmap.LevelPreview(); });
+    linkSceneDialog(POPUP_GIVEUPLEVEL, [] { sceneRoadmap.giveUpQuestion(); });
     return true;
 }();
 
@@ -71,7 +73,8 @@ int vexaTSceneRoadmap::Prepare() {
     popupHandler.runtime = 0;
     g_pause = -1;
     resetRuntime();
-    soundHandler.play_music(u"ambient.ogg");
+    // From the main menu the title goes on; after a level or the story it starts afresh.
+    soundHandler.playMusicUnlessPlaying(u"ambient.ogg");
     g_scene = SCENE_ROADMAP;
     sceneHandler.fade_in();
     return 0;
@@ -94,9 +97,7 @@ int vexaTSceneRoadmap::Update() {
     _imgBackground.PaintXY(0, 0);
     _imgBottomBar.Paint();
     _runtime += 1;
-    const TSpieler& player = currentPlayer();
-    if (player.StoryLevel == 1 && player.isStoryFinished == 0 && _runtime == HELP_FRAME && player.isHelp != 0)
-        popupHandler.pop(POPUP_ROADMAPHELP);
+    if (roadmapHelpDue()) popupHandler.popHelpOnce(POPUP_ROADMAPHELP, 0);
     drawButtons();
     g_inputLayer = 1;
     setAlpha(1);
@@ -104,6 +105,14 @@ int vexaTSceneRoadmap::Update() {
     if (popupHandler.runtime > 0) g_inputLayer = 2;
     popupHandler.ingameScreenMainmenu_show();
     return 0;
+}
+
+// While a new campaign stands at level 1, from frame 20 of a visit; a dialog open then (the quit
+// question, a preview) is not replaced, the help waits until it has closed.
+bool vexaTSceneRoadmap::roadmapHelpDue() const {
+    const TSpieler& player = currentPlayer();
+    return player.StoryLevel == 1 && player.isStoryFinished == 0 && _runtime >= HELP_FRAME &&
+           popupHandler.runtime == 0 && sceneHandler.FaderDir == FADER_DIR_IN;
 }
 
 // The start button sees the input layer the frame before left; the menu button tests none, so
@@ -199,9 +208,18 @@ void vexaTSceneRoadmap::drawBestTime(int level) {
     drawCentredLines(text, fontText, 512, 384 + popupHandler.imgPopupBig.H / 2 - 150);
 }
 
-// "play" on the suspended level continues it; on any other level that level starts fresh and
-// the suspended game is given up.
+// "play" on another level than the suspended one asks first: it gives the suspended game up.
 void vexaTSceneRoadmap::playSelectedLevel() {
+    const TSpieler& player = currentPlayer();
+    if (player.isResume == 1 && player.levelSelected != player.resumeLevel) {
+        popupHandler.State = POPUP_GIVEUPLEVEL;  // in the preview's phase, fully open
+        return;
+    }
+    startSelectedLevel();
+}
+
+// The suspended level continues; any other level starts fresh and the suspended game is given up.
+void vexaTSceneRoadmap::startSelectedLevel() {
     TSpieler& player = currentPlayer();
     const int level = player.levelSelected;
     if (player.isResume == 1 && level == player.resumeLevel) {
@@ -212,6 +230,21 @@ void vexaTSceneRoadmap::playSelectedLevel() {
     }
     soundHandler.PlayS(SOUND_LAYPART, 512);
     sceneHandler.fade_out(SCENE_MATCH3, 0, 0);
+}
+
+// "yes" plays the chosen level; "no", Escape or Enter goes back to its preview. The question
+// stays open while the scene fades out, like the preview.
+int vexaTSceneRoadmap::giveUpQuestion() {
+    setScale(1, 1);
+    popupHandler.box(POPUP_SIZE_SMALL, dialogText(u"giveuplevel"), 0);
+    drawCentredText(fontText, dialogText(u"giveuplevel2"), 512, 309);
+    drawCentredText(fontText, levelName(currentPlayer().resumeLevel), 512, 344);
+    drawCentredText(fontText, dialogText(u"giveuplevel3"), 512, 374);
+    if (dialogButtonClicked(417, 484, u"yes")) startSelectedLevel();
+    const bool no = dialogButtonClicked(607, 484, u"no") || input._Escape == 1 || input._Enter == 1;
+    if (no && popupHandler.runtime == POPUP_OPEN && sceneHandler.FaderDir == FADER_DIR_IN)
+        popupHandler.State = POPUP_STAGE;
+    return 0;
 }
 
 int vexaTSceneRoadmap::draw_preview_match3(int level, int) {

@@ -19,7 +19,7 @@ public:
     vexaTBild _imgBottomBar;   // top-left, its lower 15 pixels below the screen
     // The big start button is the shared roadmapHoloButton, set up by the picture loader.
 
-    // Loads the goal table and the pictures, restarts "ambient.ogg" and fades in.
+    // Loads the goal table and the pictures, starts "ambient.ogg" unless it plays, and fades in.
     int Prepare() override;
     // Effects, map, the roadmap help, buttons, level points and the open dialog.
     int Update() override;
@@ -32,17 +32,22 @@ public:
     virtual int drawAnimation(float x, float y);
     // The body of the level preview dialog, every frame while it is open.
     virtual int LevelPreview();
+    // The question "play" asks before it gives up the interrupted level for another one; the
+    // body of POPUP_GIVEUPLEVEL, every frame while it is open.
+    int giveUpQuestion();
     // Fills the point positions; called once at start-up.
     virtual int setRoadmapCoords();
     // The half-size board of `level` from the preview tables; `variant` has no effect.
     virtual int draw_preview_match3(int level, int variant);
 
 private:
+    bool roadmapHelpDue() const;
     void drawPoint(int level, int furthest);
     bool pointUnderPointer(int level) const;
     bool pointsReact() const;
     void drawBestTime(int level);
     void playSelectedLevel();
+    void startSelectedLevel();
 };
 
 extern vexaTSceneRoadmap sceneRoadmap;

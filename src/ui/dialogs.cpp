@@ -39,13 +39,14 @@ void drawChampionRow(int row, float y) {
     for (float x : {368.0f, 654.0f, 697.0f}) drawCentredText(fontText, u"---", x, y);
 }
 
-// Continues the interrupted level: through its story page when it opens one that the player
-// has not finished the story for, else on the roadmap.
+// Continues the campaign: through the story page of the level due when it opens one and the
+// story is not finished, else on the roadmap. An interrupted level was begun after its story
+// page, so resuming it does not show that page again.
 void resumeGame() {
     TSpieler& player = currentPlayer();
     player.checkStoryPage();
     player.Level = player.resumeLevel;
-    if (player.isStoryFinished != 0) player.isStoryPageShow = 0;
+    if (player.isStoryFinished != 0 || player.isResume == 1) player.isStoryPageShow = 0;
     sceneHandler.fade_out(player.isStoryPageShow == 1 ? SCENE_STORY : SCENE_ROADMAP, 0, 0);
 }
 

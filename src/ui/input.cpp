@@ -15,6 +15,12 @@ int vexaTInput::* const functionKeys[] = {&vexaTInput::_F1, &vexaTInput::_F2, &v
 
 int vexaTInput::functionKey(int number) const { return this->*functionKeys[number - 1]; }
 
+bool vexaTInput::quickLeftClick() const { return _MausFireLeft > 0 && _MausDownLeft == 0; }
+
+bool vexaTInput::leftDownOrClicked() const { return _MausDownLeft == 1 || quickLeftClick(); }
+
+bool vexaTInput::leftPressedNow() const { return _MausFireLeft > 0 || _MausDownLeftCount == 1; }
+
 int vexaTInput::FlushInput() {
     _MausFireLeft = _MausFireRight = 0;
     _MausDownLeft = _MausDownRight = 0;

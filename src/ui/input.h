@@ -28,6 +28,13 @@ public:
     virtual int Update();
     // The held state of F1..F10 by number (1..10).
     int functionKey(int number) const;
+    // The left button was pressed and released again since the previous frame: a quick click
+    // (remote desktops, automation, touchpads) that never shows as held.
+    bool quickLeftClick() const;
+    // The left button is down this frame: held, or a quick click.
+    bool leftDownOrClicked() const;
+    // The left button went down since the previous frame.
+    bool leftPressedNow() const;
 };
 
 constexpr int _POINTER_NORMAL = 1;

@@ -2,15 +2,20 @@
 // opening and closing phases.
 #include "ui/popup.h"
 
+#include <array>
+
 #include "font/game_fonts.h"
 #include "game/globals.h"
 #include "game/shared_state.h"
 #include "persist/config.h"
+#include "persist/player.h"
 #include "persist/roster.h"
 #include "ui/buttons.h"
 #include "ui/input.h"
 #include "ui/player_entry.h"
 #include "ui/player_manager.h"
+#include "ui/scene.h"
+#include "ui/scene_handler.h"
 #include "ui/sound_handler.h"
 
 vexaTPopup popupHandler;
@@ -18,11 +23,24 @@ vexaTPopup popupHandler;
 int popupRuntime() { return popupHandler.runtime; }
 
 namespace {
-using PreviewBody = void (*)();
-constinit PreviewBody levelPreview = nullptr;
+using DialogBody = void (*)();
+// Filled while the program's statics start, so constant-initialised: ids 0 mark free entries.
+constinit std::array<std::pair<int, DialogBody>, 4> sceneDialogs{};
+
+DialogBody sceneDialog(int id) {
+    for (const auto& [linked, body] : sceneDialogs)
+        if (linked == id) return body;
+    return nullptr;
+}
 }  // namespace
 
-void linkLevelPreview(void (*preview)()) { levelPreview = preview; }
+void linkSceneDialog(int id, void (*body)()) {
+    for (auto& entry : sceneDialogs)
+        if (entry.first == id || entry.first == 0) {
+            entry = {id, body};
+            return;
+        }
+}
 
 namespace {
 constexpr int DIRECTION_OPENING = 1;
@@ -31,7 +49,20 @@ constexpr int DIRECTION_CLOSING = 2;
 constexpr int SLOW_FPS = 28;
 }  // namespace
 
+// A second close request would play the sound and save again; a question opened during a
+// fade-out would be cleared by the next scene's Prepare and the request lost. The intro and the
+// load screen show no dialog at all and keep the question they are given.
+bool vexaTPopup::quitQuestionMayOpen() {
+    if (State == POPUP_QUIT && runtime > 0 && direction == DIRECTION_OPENING) return false;
+    if (sceneHandler.FaderDir == FADER_DIR_OUT && g_scene >= SCENE_MAINMENU) {
+        quitPending = true;
+        return false;
+    }
+    return true;
+}
+
 int vexaTPopup::pop(int id) {
+    if (id == POPUP_QUIT && !quitQuestionMayOpen()) return 0;
     if (State == POPUP_NEWPLAYER) forgetUnconfirmedName();
     if (id == POPUP_MANAGER) sortRoster();
     if (id == POPUP_QUIT) {
@@ -45,6 +76,15 @@ int vexaTPopup::pop(int id) {
     direction = DIRECTION_OPENING;
     State = id;
     return 0;
+}
+
+bool vexaTPopup::popHelpOnce(int id, int page) {
+    if (g_currentPlayer < 0 || currentPlayer().isHelp == 0) return false;
+    ShownHelp& help = shownHelp[g_currentPlayer];
+    if (help.name != currentPlayer().Name) help = {currentPlayer().Name, {}};
+    if (!help.shown.insert({id, page}).second) return false;
+    pop(id);
+    return true;
 }
 
 vexaTBild* vexaTPopup::framePicture(int size) {
@@ -91,7 +131,8 @@ void vexaTPopup::advancePhase() {
 }
 
 // Ids without a dialog of their own (help, scores, map, …) show nothing; the player manager and
-// its delete question have a file of their own, and the level preview is the roadmap's.
+// its delete question have a file of their own, and the level preview and its question are the
+// roadmap's.
 void vexaTPopup::showDialog() {
     switch (State) {
         case POPUP_QUIT: show_quit(); break;
@@ -106,10 +147,9 @@ void vexaTPopup::showDialog() {
         case POPUP_INGAME: IngameMenu(); break;
         case POPUP_NEWGAME: NewGame(); break;
         case POPUP_INSTRUCTIONS: showinstructions(); break;
-        case POPUP_STAGE:
-            if (levelPreview != nullptr) levelPreview();
+        default:
+            if (DialogBody body = sceneDialog(State)) body();
             break;
-        default: break;
     }
 }
 
@@ -117,6 +157,10 @@ void vexaTPopup::showDialog() {
 // the closing phase reaches 0; State falls back to 0 on the frame after.
 int vexaTPopup::ingameScreenMainmenu_show() {
     float alpha = getAlpha();
+    if (quitPending && sceneHandler.FaderDir != FADER_DIR_OUT) {
+        quitPending = false;
+        pop(POPUP_QUIT);
+    }
     if (runtime == 0) State = 0;
     if (g_fps < SLOW_FPS && runtime >= 1 && runtime < POPUP_OPEN) finishPhase();
     if (runtime > 0) {

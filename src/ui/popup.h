@@ -3,6 +3,10 @@
 // scenes call at the end of their Update to draw the open dialog over the scene.
 #pragma once
 
+#include <map>
+#include <set>
+#include <utility>
+
 #include "core/bild.h"
 
 // Dialog ids.
@@ -29,12 +33,20 @@ constexpr int POPUP_STAGE = 551;
 constexpr int POPUP_PICTUREHELP = 552;
 constexpr int POPUP_SKIPFULL = 553;
 constexpr int POPUP_STONESET = 554;
+constexpr int POPUP_GIVEUPLEVEL = 555;  // the roadmap's question before an interrupted level is given up
 
 // Box sizes.
 constexpr int POPUP_SIZE_SMALL = 0;
 constexpr int POPUP_SIZE_MEDIUM = 1;
 constexpr int POPUP_SIZE_BIG = 2;
 constexpr int POPUP_SIZE_MINI = 3;
+
+// The help one player was shown by the game itself in this run (never saved): whose it is, so
+// that a new player in a deleted one's slot starts afresh, and the dialog ids and pages shown.
+struct ShownHelp {
+    String name;
+    std::set<std::pair<int, int>> shown;
+};
 
 class vexaTPopup {
 public:
@@ -46,11 +58,19 @@ public:
     int runtime = 0;           // 0 closed, 1..15 opening or closing, 16 fully open
     int helprt = 0;            // not used
     int hp1gfxid = 0;          // not used
+    std::map<int, ShownHelp> shownHelp;  // by player slot
+    bool quitPending = false;            // a close request waits for the end of a fade-out
 
     virtual ~vexaTPopup() = default;
     // Opens dialog `id` (replacing an open one) with the popup sound and an opening phase; the
     // quit question first saves the player and the settings. Called by scenes, dialogs and the shell.
+    // A quit question asked for while it is open changes nothing; asked for during a scene's
+    // fade-out it opens once the fade-out is over.
     virtual int pop(int id);
+    // Opens help that the game shows by itself (the roadmap help, a level's instructions page)
+    // when the current player has help on and has not been shown page `page` of dialog `id` in
+    // this run; true if it opened. Help the player asks for opens through pop every time.
+    bool popHelpOnce(int id, int page);
     // Draws the shade, the frame of the given size (none outside 0..3) and the title at its top.
     virtual int box(int size, const String& title, int narrow);
     // The dialogs below are called by the dispatcher once per frame while their State is open;
@@ -85,6 +105,8 @@ protected:
     bool answeredWhenOpen(bool clicked) const;
 
 private:
+    // False when the quit question is open already or must wait for a fade-out to end.
+    bool quitQuestionMayOpen();
     // The frame picture of a box size, or null for a size outside 0..3.
     vexaTBild* framePicture(int size);
     // Ends an opening or closing phase at once (slow machines).
@@ -102,9 +124,10 @@ extern vexaTPopup popupHandler;
 
 // The popup handler's phase counter: 0 when no dialog runs.
 int popupRuntime();
-// The roadmap, which lives above the dialogs, hands in the body of its level preview
-// (POPUP_STAGE); called once as the program starts. Until then the preview draws nothing.
-void linkLevelPreview(void (*preview)());
+// The roadmap, which lives above the dialogs, hands in the bodies of its own dialogs by id (the
+// level preview POPUP_STAGE and POPUP_GIVEUPLEVEL); called as the program starts. An id with no
+// body draws nothing.
+void linkSceneDialog(int id, void (*body)());
 
 // The options dialog's full-screen check box switches the display, which the shell owns; the
 // shell hands its toggle in as the program starts. Until then the check box changes nothing.

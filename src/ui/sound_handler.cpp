@@ -97,6 +97,10 @@ bool sharedMusicTransition() {
   if ((g_scene == 0 && g_previousScene == 13) ||
       (g_previousScene == 0 && g_scene == 13))
     return true;
+  // The menu fading in after the load screen goes on with its title.
+  if (g_scene == 0 && g_previousScene == -1 &&
+      sceneHandler.FaderDir == FADER_DIR_IN)
+    return true;
   return g_scene == 12 && show == 13 && winSequenceQuery != nullptr &&
          winSequenceQuery();
 }
@@ -181,6 +185,12 @@ int vexaTSoundHandler::play_music(const String &title) {
     musicChannel = cueSound(music);
   _mixing->volume(musicChannel, float(config.musiklaut) / VOLUME_FULL);
   return 0;
+}
+
+int vexaTSoundHandler::playMusicUnlessPlaying(const String &title) {
+  if (title == akttitle && music)
+    return 0;
+  return play_music(title);
 }
 
 int vexaTSoundHandler::stop_music() {

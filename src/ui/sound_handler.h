@@ -117,6 +117,9 @@ public:
   virtual int play_music(const String &title);
   // Stops the music channel (quit dialog, next title).
   virtual int stop_music();
+  // Called by the roadmap's Prepare: goes on with `title` where it is the
+  // current title (the main menu plays the same), else starts it as play_music.
+  int playMusicUnlessPlaying(const String &title);
 
 private:
   // Music volume for this frame: the level, darkened by the fader unless the

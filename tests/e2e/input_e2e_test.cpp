@@ -7,6 +7,8 @@
 #include <set>
 #include <sstream>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "e2e/game_process.h"
 
@@ -46,6 +48,47 @@ TEST(ScriptedInput, TypeKeyUpFocusAndTheRightButtonReachTheGame) {
     EXPECT_EQ(state["g_suspended"], 0) << "the focus came back";
     EXPECT_EQ(state["g_pause"], 1) << "the focus was lost: paused until a click";
     EXPECT_GT(state["effects"].value(std::to_string(BURST_FRAGMENT), 0), 0) << "sparks under the right click";
+}
+
+// A press and release on the same frame (remote desktops, automation) selects a gem, and one on
+// its neighbour starts the swap. Level 6 opens no help page.
+TEST(ScriptedInput, PressAndReleaseInOneFrameSelectAndSwapOnTheBoard) {
+    GameProcess game;
+    constexpr int FIRST = 200, SECOND = 210;
+    const std::vector<std::string> level = {"--headless", "--no-pixels", "--seed", "4", "--level", "6"};
+    auto runTo = [&](int frames, const std::string& script, const std::string& dump) {
+        std::vector<std::string> args = level;
+        args.insert(args.end(), {"--frames", std::to_string(frames), "--dump", dump});
+        if (!script.empty()) args.insert(args.end(), {"--script", game.script("quick.txt", script)});
+        return game.run(args);
+    };
+    const std::string before = game.scratch("before.json").string();
+    GameResult result = runTo(FIRST - 1, "", before);
+    ASSERT_EQ(result.exitCode, 0) << result.errorOutput;
+    nlohmann::json items = GameProcess::readDump(before)["sceneMatch3"]["items"];
+    auto isGem = [](const nlohmann::json& item) { return item["_itemA"] >= 1 && item["_itemA"] <= 5; };
+    int left = 0, right = 0;
+    std::ostringstream s;
+    for (const nlohmann::json& a : items)
+        for (const nlohmann::json& b : items)
+            if (left == 0 && isGem(a) && isGem(b) && a["_itemY"] == b["_itemY"] &&
+                b["_itemX"].get<double>() == a["_itemX"].get<double>() + 48) {
+                left = a["slot"];
+                right = b["slot"];
+                for (auto [frame, item] : {std::pair{FIRST, a}, std::pair{SECOND, b}})
+                    s << frame << " move " << item["_itemX"].get<double>() << " " << item["_itemY"].get<double>()
+                      << "\n"
+                      << frame << " press left\n"
+                      << frame << " release left\n";
+            }
+    ASSERT_NE(left, 0) << "two gems side by side";
+    const std::string after = game.scratch("after.json").string();
+    result = runTo(SECOND, s.str(), after);
+    ASSERT_EQ(result.exitCode, 0) << result.errorOutput;
+    nlohmann::json board = GameProcess::readDump(after)["sceneMatch3"];
+    EXPECT_EQ(board["_gt3_partner1"], left);
+    EXPECT_EQ(board["_gt3_partner2"], right);
+    EXPECT_EQ(board["_gt3_swapdir"], 1);
 }
 
 // Items, moss, blocks and doors of a dump's board, by position.

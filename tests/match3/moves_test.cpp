@@ -28,6 +28,13 @@ protected:
         input._MausDownLeftCount = 0;
         frame();
     }
+    // Pressed and released between two frames: latched as a click, never seen held.
+    void quickClick(int column, int row) {
+        pointTo(column, row);
+        input._MausFireLeft = 1;
+        frame();
+        input._MausFireLeft = 0;
+    }
     // Swaps the gems at (2, 2) and (3, 2) up to the frame before the exchange, with the board
     // busy meanwhile so that nothing else is searched for rows.
     void swapUpToTheExchange() {
@@ -144,6 +151,28 @@ TEST_F(MovesTest, PressingAFarGemOnlyDropsTheSelection) {
     release();
     press(4, 2);  // a new press on the selected gem drops it
     EXPECT_EQ(m._gt3_partner1, 0);
+}
+
+TEST_F(MovesTest, QuickClicksSelectAndSwapLikeHeldClicks) {
+    build({"1211", "3434"});
+    quickClick(5, 2);
+    EXPECT_EQ(m._gt3_partner1, at(5, 2));
+    quickClick(5, 2);  // the selected gem again drops it
+    EXPECT_EQ(m._gt3_partner1, 0);
+    quickClick(5, 2);
+    quickClick(2, 2);  // a far gem: selected at once, as a held button would on its next frame
+    EXPECT_EQ(m._gt3_partner1, at(2, 2));
+    quickClick(3, 2);
+    EXPECT_EQ(m._gt3_swapdir, 1);
+    EXPECT_EQ(m._gt3_partner2, at(3, 2));
+}
+
+TEST_F(MovesTest, QuickClickSetsOffABombButNeverSelectsIt) {
+    build({"2B32", "3434"});
+    quickClick(5, 2);
+    quickClick(3, 2);  // far from the selected gem: the selection goes, the bomb goes off
+    EXPECT_EQ(m._gt3_partner1, 0);
+    EXPECT_EQ(countType(vexaTSceneMatch3::_ITEM_BOMB), 0);
 }
 
 TEST_F(MovesTest, NothingReactsEarlyOrWhileBusy) {

@@ -57,9 +57,10 @@ TEST_F(SceneTest, SnapshotHoldsTheBoardAndTheProfiles) {
     EXPECT_EQ(board["items"][0]["slot"], 1);
 }
 
-TEST_F(SceneTest, LevelsThatIntroduceAnElementOpenTheirHelpPageAtFrame35) {
+TEST_F(SceneTest, LevelsThatIntroduceAnElementOpenTheirHelpPageAtFrame35OncePerRun) {
     // Page shown by level; 0 where the level keeps the page it had and opens nothing.
     const int pages[] = {0, 1, 2, 3, 4, 5, 0, 6, 0, 7, 0};
+    popupHandler.shownHelp.clear();
     for (int level = 1; level <= 10; ++level) {
         writeLevel(level);
         player.Level = level;
@@ -76,6 +77,13 @@ TEST_F(SceneTest, LevelsThatIntroduceAnElementOpenTheirHelpPageAtFrame35) {
         m.Update();
         EXPECT_EQ(m._runtime, pages[level] == 0 ? 37 : 36) << "the level's clock waits while the help is open";
     }
+    writeLevel(1);
+    player.Level = 1;
+    popupHandler.State = popupHandler.runtime = 0;
+    m.Prepare();
+    for (int f = 1; f <= 36; ++f) m.Update();
+    EXPECT_EQ(popupHandler.State, 0) << "level 1 entered again";
+    popupHandler.shownHelp.clear();
     writeLevel(2);
     player.Level = 2;
     player.isHelp = 0;

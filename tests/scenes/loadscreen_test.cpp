@@ -88,18 +88,17 @@ TEST_F(LoadscreenTest, EachLoadingStepRunsOnItsOwnFrame) {
     EXPECT_EQ(sceneMatch3._imgGlowStar.isLoaded, 1);
 }
 
-TEST_F(LoadscreenTest, HandsOverToTheMenuWithoutFadeAndWithoutRestartingTheMusic) {
+TEST_F(LoadscreenTest, HandsOverToTheMenuFadingInWithoutRestartingTheMusic) {
     runTo(429);
     const Sound music = soundHandler.music;
     const int volume = config.musiklaut;
-    sceneHandler.FaderColor = 200;  // where the fader stands: a fade-in would start it at 0
     EXPECT_EQ(g_scene, SCENE_LOADSCREEN);
     runTo(430);
     EXPECT_EQ(g_scene, SCENE_MAINMENU);
     EXPECT_EQ(g_previousScene, SCENE_LOADSCREEN);
     EXPECT_EQ(soundHandler.music, music);
     EXPECT_EQ(config.musiklaut, volume);
-    EXPECT_EQ(sceneHandler.FaderColor, 200) << "no new fade-in";
+    EXPECT_EQ(sceneHandler.FaderColor, 0) << "the menu fades in from the load screen's black";
     EXPECT_EQ(sceneLoadscreen._imgBackground.isLoaded, 0) << "the menu lets the load screen go";
     EXPECT_EQ(input._MausOK, 1);
 }

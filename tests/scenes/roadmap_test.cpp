@@ -70,15 +70,27 @@ TEST_F(RoadmapTest, PointsComeFromTheTableInLevelOrder) {
     EXPECT_FLOAT_EQ(sceneRoadmap._LevelPointY[80], 516);
 }
 
-TEST_F(RoadmapTest, ANewCampaignOpensTheHelpOnFrame20OfEveryVisit) {
+TEST_F(RoadmapTest, ANewCampaignOpensTheHelpOnFrame20OfTheFirstVisitOnly) {
     for (int visit = 0; visit < 2; ++visit) {
         sceneRoadmap.Prepare();
         for (int f = 1; f < 20; ++f) frame();
         EXPECT_EQ(popupHandler.State, 0);
         frame();
-        EXPECT_EQ(popupHandler.State, POPUP_ROADMAPHELP) << "visit " << visit;
+        EXPECT_EQ(popupHandler.State, visit == 0 ? POPUP_ROADMAPHELP : 0) << "visit " << visit;
         popupHandler.runtime = popupHandler.State = 0;
     }
+    // Another player sees it once too, after the dialog open on frame 20 has closed.
+    g_currentPlayer = 2;
+    player().StoryLevel = 1;
+    player().isHelp = 1;
+    sceneRoadmap.Prepare();
+    popupHandler.pop(POPUP_QUIT);
+    for (int f = 1; f <= 25; ++f) frame();
+    EXPECT_EQ(popupHandler.State, POPUP_QUIT) << "the open question is not replaced";
+    popupHandler.runtime = 0;
+    frame();
+    EXPECT_EQ(popupHandler.State, POPUP_ROADMAPHELP);
+    popupHandler.runtime = popupHandler.State = 0;
     player().StoryLevel = 2;
     sceneRoadmap.Prepare();
     for (int f = 1; f <= 25; ++f) frame();
@@ -174,21 +186,37 @@ TEST_F(RoadmapTest, MenuButtonLeavesEvenWithADialogOpen) {
     EXPECT_EQ(sceneHandler.FaderShow, SCENE_MAINMENU);
 }
 
-TEST_F(RoadmapTest, PlayContinuesTheSuspendedLevelOrGivesItUpForAnother) {
+// On another level than the suspended one "play" asks first: "no" goes back to the preview,
+// "yes" gives the suspended game up.
+TEST_F(RoadmapTest, PlayContinuesTheSuspendedLevelOrAsksBeforeGivingItUp) {
     player().isHelp = 0;
     player().StoryLevel = 9;
-    for (int level : {4, 6}) {
-        player().isResume = 1;
-        player().resumeLevel = 4;
-        sceneHandler.FaderDir = FADER_DIR_IN;
-        openPreview(level);
-        clickAt(512, 580);
-        frame();
-        EXPECT_EQ(player().Level, level);
-        EXPECT_EQ(player().isResume, level == 4 ? 1 : 0) << "level " << level;
-        EXPECT_EQ(sceneHandler.FaderShow, SCENE_MATCH3);
-        popupHandler.runtime = popupHandler.State = 0;
-    }
+    player().isResume = 1;
+    player().resumeLevel = 4;
+    openPreview(4);
+    clickAt(512, 580);
+    frame();
+    EXPECT_EQ(player().Level, 4);
+    EXPECT_EQ(player().isResume, 1);
+    EXPECT_EQ(sceneHandler.FaderShow, SCENE_MATCH3);
+    popupHandler.runtime = popupHandler.State = 0;
+    sceneHandler = vexaTSceneHandler();
+    sceneHandler.FaderDir = FADER_DIR_IN;
+    openPreview(6);
+    clickAt(512, 580);
+    frame();
+    EXPECT_EQ(popupHandler.State, POPUP_GIVEUPLEVEL);
+    EXPECT_EQ(sceneHandler.FaderDir, FADER_DIR_IN) << "nothing started yet";
+    clickAt(607, 484);
+    frame();
+    EXPECT_EQ(popupHandler.State, POPUP_STAGE);
+    clickAt(512, 580);
+    frame();
+    clickAt(417, 484);
+    frame();
+    EXPECT_EQ(player().Level, 6);
+    EXPECT_EQ(player().isResume, 0);
+    EXPECT_EQ(sceneHandler.FaderShow, SCENE_MATCH3);
 }
 
 // The best-time line stands on screen above "play", with or without a best time.

@@ -40,6 +40,8 @@ protected:
         resetShellGlobals();
         resetSharedState();
         popupHandler.State = popupHandler.runtime = popupHandler.direction = 0;
+        popupHandler.quitPending = false;
+        popupHandler.shownHelp.clear();
         input = vexaTInput();
         sceneHandler = vexaTSceneHandler();
         sceneHandler.FaderDir = FADER_DIR_IN;

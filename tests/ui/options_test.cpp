@@ -151,6 +151,15 @@ TEST_F(OptionsTest, ResumeGoesToTheStoryOrTheRoadmapAndNewGameAnswersNoWithEnter
     clickOnce(617, 484);
     EXPECT_EQ(players[1].Level, 7);
     EXPECT_EQ(sceneHandler.FaderShow, 13) << "level 7 opens no story page";
+    // Level 11 opens a story page: shown while the level is still due, not once it was begun.
+    for (int interrupted : {1, 0}) {
+        sceneHandler.FaderDir = FADER_DIR_IN;
+        players[1].Level = players[1].resumeLevel = 11;
+        players[1].isResume = interrupted;
+        openFully(POPUP_RESUME);
+        clickOnce(617, 484);
+        EXPECT_EQ(sceneHandler.FaderShow, interrupted == 1 ? 13 : 14) << interrupted;
+    }
 
     sceneHandler.FaderDir = FADER_DIR_IN;
     openFully(POPUP_RESUME);

@@ -140,6 +140,40 @@ TEST_F(PopupTest, QuitQuestionSavesTheSettingsBeforeItOpens) {
     EXPECT_TRUE(std::filesystem::exists(folder / "settings.txt"));
 }
 
+TEST_F(PopupTest, ASecondQuitRequestChangesNothingAndOneDuringAFadeOutWaitsForItsEnd) {
+    openFully(POPUP_QUIT);
+    popupHandler.pop(POPUP_QUIT);
+    EXPECT_EQ(popupHandler.runtime, POPUP_OPEN) << "not opened again";
+    popupHandler.runtime = 0;
+    g_scene = SCENE_MAINMENU;
+    sceneHandler.fade_out(SCENE_ROADMAP, 0, 0);
+    popupHandler.pop(POPUP_QUIT);
+    popupHandler.pop(POPUP_QUIT);
+    popupHandler.ingameScreenMainmenu_show();
+    EXPECT_EQ(popupHandler.runtime, 0) << "not while fading out";
+    sceneHandler.fade_in();  // the next scene's Prepare
+    popupHandler.ingameScreenMainmenu_show();
+    EXPECT_EQ(popupHandler.State, POPUP_QUIT);
+    EXPECT_EQ(popupHandler.runtime, 2);
+    EXPECT_FALSE(popupHandler.quitPending);
+}
+
+TEST_F(PopupTest, HelpTheGameOpensByItselfOpensOncePerPlayerAndRun) {
+    g_currentPlayer = 1;
+    players[1].isHelp = 1;
+    EXPECT_TRUE(popupHandler.popHelpOnce(POPUP_INSTRUCTIONS, 1));
+    EXPECT_FALSE(popupHandler.popHelpOnce(POPUP_INSTRUCTIONS, 1));
+    EXPECT_TRUE(popupHandler.popHelpOnce(POPUP_INSTRUCTIONS, 2)) << "another page";
+    players[1].Name = u"Bo";  // a new player in the slot
+    EXPECT_TRUE(popupHandler.popHelpOnce(POPUP_INSTRUCTIONS, 1));
+    g_currentPlayer = 2;
+    players[2].isHelp = 0;
+    EXPECT_FALSE(popupHandler.popHelpOnce(POPUP_ROADMAPHELP, 0)) << "help switched off";
+    players[2].isHelp = 1;
+    EXPECT_TRUE(popupHandler.popHelpOnce(POPUP_ROADMAPHELP, 0));
+    EXPECT_EQ(popupHandler.State, POPUP_ROADMAPHELP);
+}
+
 TEST_F(PopupTest, BoxOfUnknownSizeDrawsOnlyTheShadeAndTheTitleAtTheTop) {
     int titleHeight = fontHeader.GetFontHeight();
     popupHandler.box(4, u"MENU", 0);

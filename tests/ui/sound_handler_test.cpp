@@ -207,6 +207,7 @@ TEST_F(SoundHandlerTest, MusicFollowsTheFaderExceptBetweenScenesSharingIt) {
       {0, 12, 13, 0, 1.0f},  // main menu just came from the roadmap
       {0, 12, 14, 0, 0.5f},  // main menu fading into a level
       {-1, 0, 0, 0, 1.0f},   // load screen
+      {0, 14, -1, 0, 0.5f},  // menu after the load screen, fading out
       {14, 13, 12, 0, 0.5f}, // story
   };
   for (const Case &c : cases) {
@@ -217,6 +218,10 @@ TEST_F(SoundHandlerTest, MusicFollowsTheFaderExceptBetweenScenesSharingIt) {
     EXPECT_FLOAT_EQ(frameMusicVolume(), c.volume)
         << c.scene << " " << c.show << " " << c.previous;
   }
+  sceneHandler.FaderDir = FADER_DIR_IN;
+  g_scene = 0;
+  g_previousScene = -1;
+  EXPECT_FLOAT_EQ(frameMusicVolume(), 1.0f) << "menu fading in after the load screen";
 }
 
 TEST_F(SoundHandlerTest, IntroLeavesMusicAndFrameResetAlone) {
@@ -252,6 +257,19 @@ TEST_F(SoundHandlerTest,
   EXPECT_EQ(channelPlaying(cued), 1);
   handler.stop_music();
   EXPECT_EQ(channelPlaying(cued), 0);
+}
+
+TEST_F(SoundHandlerTest, TheRoadmapGoesOnWithTheTitleThatPlays) {
+  handler.play_music(u"ambient.ogg");
+  handler.sounds();
+  const Channel playing = handler.musicChannel;
+  handler.playMusicUnlessPlaying(u"ambient.ogg");
+  EXPECT_EQ(handler.musicChannel, playing);
+  EXPECT_EQ(channelPlaying(playing), 1);
+  handler.play_music(u"main.ogg");
+  handler.playMusicUnlessPlaying(u"ambient.ogg");
+  EXPECT_EQ(handler.akttitle, u"ambient.ogg");
+  EXPECT_NE(handler.musicChannel, playing);
 }
 
 TEST_F(SoundHandlerTest, MissingTitleStopsTheOldOneAndStaysSilent) {
