@@ -62,12 +62,12 @@ TEST_F(SceneTest, SnapshotHoldsTheBoardAndTheProfiles) {
 // check must take them as the game wrote them.
 TEST_F(SceneTest, ALevelSuspendedMidCascadeLoadsAndResumes) {
     writeLevel();
-    player.gtGameType = vexaTSceneMatch3::_GAMETYPE_SWAP;
+    player.Erase();
+    player.Level = player.StoryLevel = 2;
+    player.isHelp = 0;  // the help page would hold the board still
     m.Prepare();
-    for (int f = 1; f <= 60; ++f) m.Update();
-    for (int column = 2; column <= 4; ++column) m._fummpipe[size_t(column)] = at(column, 5);
-    m._fummcount = 3;
-    m._abwahl = 1;
+    for (int f = 1; f <= 151; ++f) m.Update();  // rows are looked for once the start sign is gone
+    for (int column = 3; column <= 4; ++column) m._itemA[size_t(at(column, 5))] = typeAt(2, 5);
     for (int f = 1; f <= 4; ++f) m.Update();
     player.SuspendLevel();
     player.SetURL(u"players1.ppp");

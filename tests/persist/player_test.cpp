@@ -120,7 +120,7 @@ TEST_F(PlayerTest, ImpossibleNameLengthIsAFailedLoad) {
     p.Erase();
     p.SaveToDisk();
     std::string good = fileBytes("players1.ppp");
-    for (int length : {-1, 5, 300}) {
+    for (const auto& [length, aside] : {std::pair{-1, ".bad"}, {5, ".bad2"}, {300, ".bad3"}}) {
         std::string bytes = good;
         for (int b = 0; b < 4; ++b) bytes[7432 + size_t(b)] = char((uint32_t(length) >> (8 * b)) & 0xff);
         bytes += "abc";
@@ -128,7 +128,7 @@ TEST_F(PlayerTest, ImpossibleNameLengthIsAFailedLoad) {
         TSpieler loaded;
         loaded.SetURL(u"players1.ppp");
         EXPECT_EQ(loaded.LoadFromDisk(), -1) << length;
-        EXPECT_EQ(fileBytes("players1.ppp.bad"), bytes) << length;
+        EXPECT_EQ(fileBytes(std::string("players1.ppp") + aside), bytes) << length << ": earlier copies are kept";
     }
 }
 
