@@ -87,8 +87,9 @@ public:
     int resumeReplaceAllItemsIsUnlocked = 0, resumeThrowExplosiveIsUnlocked = 0;
     int resumeRemoveLineIsFirstTime = 0, resumeRemoveSameItemsIsFirstTime = 0;
     int resumeReplaceAllItemsIsFirstTime = 0, resumeThrowExplosiveIsFirstTime = 0;
-    // The profile file exists but cannot be read (no permission, not a file) or set aside: the
-    // slot counts as taken and the file is never written over. Not stored.
+    // The profile file is there but could not be read (no permission, a folder or a pipe), or
+    // a damaged one could not be set aside: the slot counts as taken and the file is never
+    // written over. Not stored.
     bool unavailable = false;
 
     virtual ~TSpieler() = default;
