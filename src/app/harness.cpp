@@ -269,6 +269,7 @@ nlohmann::json dumpGameState() {
 bool writeDump(const std::string& path, const nlohmann::json& state) {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     if (!file) return false;
-    file << state.dump(2) << "\n";
+    // Paths keep bytes that are not UTF-8 (a home folder named in another encoding); JSON cannot.
+    file << state.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
     return bool(file);
 }

@@ -17,6 +17,7 @@ namespace {
 constexpr int FALL_STEPS = 12;  // pixels per frame
 constexpr int FALL_START = 50;  // frames the fresh board stays still
 constexpr float SPAWN_Y = -20;  // replacements start above the board
+static_assert(SPAWN_Y == PLAYER_ITEM_TOP, "a suspended board may hold items from here on");
 
 // Slow machines start fewer particles.
 int mossParticles() { return g_fps >= 35 ? g_fps / 4 : g_fps / 7; }

@@ -21,6 +21,7 @@ vexaTSceneMatch3 sceneMatch3;
 
 static_assert(vexaTSceneMatch3::_GAMETYPE_SWAP == PLAYER_GAMETYPE_SWAP);
 static_assert(M3_SLOTS == PLAYER_BOARD_SLOTS);
+static_assert(vexaTSceneMatch3::_CELLOFFSETX == PLAYER_RASTER_X0 && vexaTSceneMatch3::_CELLOFFSETY == PLAYER_RASTER_Y0);
 
 namespace {
 

@@ -44,6 +44,7 @@ int TSpieler::Create() {
 
 int TSpieler::SetURL(const String& path) {
     url = path;
+    unavailable = false;
     return 0;
 }
 

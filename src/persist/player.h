@@ -12,6 +12,17 @@ constexpr int PLAYER_LAST_LEVEL = 80;
 constexpr int PLAYER_BOARD_SLOTS = 261;  // board snapshot, slots 1..260
 constexpr int PLAYER_GAMETYPE_SWAP = 3;  // the swap game that every level plays
 
+// Where the board keeps its items, so that a loaded resume record can be checked (the board
+// asserts that it agrees): items stand in the columns x = 48 * c - 16, c = 2..20; falling,
+// they pass every whole y from where new gems appear down to the brake below the last row
+// (row 13: a level file holds 13 rows of 20 cells).
+constexpr int PLAYER_RASTER_STEP = 48;
+constexpr int PLAYER_RASTER_X0 = -16;
+constexpr int PLAYER_RASTER_Y0 = -20;
+constexpr int PLAYER_FIRST_COLUMN = 2, PLAYER_LAST_COLUMN = 20;
+constexpr int PLAYER_ITEM_TOP = -20;
+constexpr int PLAYER_ITEM_BOTTOM = PLAYER_RASTER_STEP * 14 + PLAYER_RASTER_Y0;
+
 class TSpieler;
 
 // What a suspended level keeps of the board and the power-ups, which live above the profiles:
@@ -76,6 +87,10 @@ public:
     int resumeReplaceAllItemsIsUnlocked = 0, resumeThrowExplosiveIsUnlocked = 0;
     int resumeRemoveLineIsFirstTime = 0, resumeRemoveSameItemsIsFirstTime = 0;
     int resumeReplaceAllItemsIsFirstTime = 0, resumeThrowExplosiveIsFirstTime = 0;
+    // The profile file is there but could not be read (no permission, a folder or a pipe), or
+    // a damaged one could not be set aside: the slot counts as taken and the file is never
+    // written over. Not stored.
+    bool unavailable = false;
 
     virtual ~TSpieler() = default;
     virtual int Create();
@@ -94,10 +109,13 @@ public:
     virtual int LevelDone();
     // Empties the profile for a new player.
     virtual int Erase();
-    // Writes the profile file through a temporary file; 0 when written, -1 when it failed.
+    // Writes the profile file through a temporary file; 0 when written, -1 when it failed or
+    // the profile is unavailable.
     virtual int SaveToDisk();
-    // Reads the profile file; 0 when read, -1 when missing or damaged (then the profile is
-    // empty and a damaged file is kept beside it with ".bad" appended).
+    // Reads the profile file; 0 when read, -1 when missing, unreadable or damaged. A damaged
+    // file (short, or holding values the game cannot have written) is set aside as
+    // "<file>.bad…" and the profile is empty; an unreadable one leaves the profile empty and
+    // unavailable.
     virtual int LoadFromDisk();
     virtual int SetURL(const String& path);
     // Restarts the campaign but keeps the player's name and settings.
@@ -125,6 +143,8 @@ private:
     void eraseCampaign();
     void writeProfile(const Stream& stream);
     void readProfile(const Stream& stream);
+    int keepUnavailable();
+    int setDamagedAside(const String& why);
     void copyBoardToScene();
     void copyBoardFromScene();
     // The stored power-up flags, in the order of ResumeBoardLink's flag tables.

@@ -64,14 +64,15 @@ void createEverything() {
 }
 
 // A profile without a file (deleted by hand) is an empty slot; nothing is written for it.
+// Settings that name a slot left without a player (its file damaged, unreadable or emptied)
+// name no player, so the game asks for one instead of playing an empty profile.
 void loadEverything() {
     config.LoadFromDisk();
-    for (int slot = 1; slot <= ROSTER_LAST; ++slot) {
-        TSpieler& player = players[slot];
-        if (fileType(player.url) != 1)
-            player.Erase();
-        else
-            player.LoadFromDisk();
+    for (int slot = 1; slot <= ROSTER_LAST; ++slot)
+        if (players[slot].LoadFromDisk() != 0) players[slot].Erase();
+    if (usableSlot(g_currentPlayer) && !hasPlayer(g_currentPlayer)) {
+        diagLog(u"Aktueller Spieler ohne Profil, keiner gewaehlt: " + intToString(g_currentPlayer));
+        g_currentPlayer = -1;
     }
     loadBestTimes();
 }
@@ -231,13 +232,17 @@ int checkPlayerName() {
     return 1;
 }
 
-bool isEmptyProfile(int slot) { return usableSlot(slot) && trim(players[slot].Name).empty(); }
+bool isEmptyProfile(int slot) {
+    return usableSlot(slot) && !players[slot].unavailable && trim(players[slot].Name).empty();
+}
+
+bool hasPlayer(int slot) { return usableSlot(slot) && !trim(players[slot].Name).empty(); }
 
 // As the roadmap's "play": the player's interrupted game continues when it is this level and
 // is given up otherwise.
 int ensureLevelPlayer(int level) {
     level = std::clamp(level, 1, PLAYER_LAST_LEVEL);
-    if (!usableSlot(g_currentPlayer) || isEmptyProfile(g_currentPlayer)) takeLevelPlayerSlot();
+    if (!hasPlayer(g_currentPlayer)) takeLevelPlayerSlot();
     TSpieler& player = currentPlayer();
     if (player.isResume == 1 && player.resumeLevel == level) {
         player.Level = player.resumeLevel;

@@ -50,8 +50,10 @@ int buildChampionList();
 // Gives an all-blank name the edition's "noname" text and trims the current player's name;
 // run after a name has been entered. Returns 1.
 int checkPlayerName();
-// True for a slot nobody has taken: its profile has no name.
+// True for a slot nobody has taken: its profile has no name and its file is not unavailable.
 bool isEmptyProfile(int slot);
+// True for a slot holding a player: a usable profile with a name.
+bool hasPlayer(int slot);
 // For starting straight in level `level` (1..80): makes sure a player is current, taking the
 // first empty slot under the "noname" text when none is (settings and profile are saved),
 // and points it at the level as the roadmap's "play" would. Returns the player's slot.

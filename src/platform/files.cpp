@@ -1,6 +1,8 @@
 // Files: game file names to real paths, byte streams in the game's binary and
 // 8-bit text formats, whole-file text loading and folder queries.
 #include <algorithm>
+#include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
@@ -58,6 +60,28 @@ bool namesOtherThanFile(const std::string& path) {
 std::string join(const std::string& folder, const std::string& name) {
     if (folder.empty()) return name;
     return folder.back() == '/' ? folder + name : folder + "/" + name;
+}
+
+// The folder part of a real path, "" for a name in the working folder.
+std::string folderOf(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return {};
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+bool isFolder(const std::string& path) {
+    struct stat info;
+    return ::stat(path.empty() ? "." : path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// What the symbolic link at `path` names, taken from the link's folder when relative; "" when
+// `path` is no link.
+std::string linkTarget(const std::string& path) {
+    std::string target(PATH_MAX, '\0');
+    const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
+    if (length <= 0 || size_t(length) >= target.size()) return {};
+    target.resize(size_t(length));
+    return target.front() == '/' ? target : join(folderOf(path), target);
 }
 
 // The entry of `folder` whose name equals `name` ignoring case ("" if none); the
@@ -346,3 +370,31 @@ bool replaceFile(const String& temporary, const String& path) {
 }
 
 bool removeFile(const String& file) { return ::unlink(resolvePath(file).c_str()) == 0; }
+
+String followLinks(const String& file) {
+    constexpr int MOST_LINKS = 40;  // as many as the system follows before it gives up
+    const std::string start = resolvePath(file);
+    std::string path = start;
+    for (int links = 0; links < MOST_LINKS; ++links) {
+        const std::string target = linkTarget(path);
+        if (target.empty()) break;
+        path = target;
+    }
+    if (path == start) return file;
+    struct stat info;
+    const bool present = ::lstat(path.c_str(), &info) == 0;
+    // A loop of links, or a dangling one whose folder is gone, is left to fail as written.
+    if (present ? S_ISLNK(info.st_mode) : !isFolder(folderOf(path))) return file;
+    return toString16(path);
+}
+
+int renameUnlessTaken(const String& from, const String& to) {
+    const std::string source = resolvePath(from), destination = resolvePath(to);
+    if (::renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, destination.c_str(), RENAME_NOREPLACE) == 0) return 1;
+    if (errno == EEXIST) return 0;
+    if (errno != EINVAL && errno != ENOSYS) return -1;
+    // A file system that cannot refuse to replace: looked at first, then renamed.
+    struct stat info;
+    if (::lstat(destination.c_str(), &info) == 0) return 0;
+    return std::rename(source.c_str(), destination.c_str()) == 0 ? 1 : -1;
+}

@@ -267,6 +267,13 @@ int readDir(const String& path);
 bool replaceFile(const String& temporary, const String& path);
 // Deletes a file; false when there was none or it cannot be deleted.
 bool removeFile(const String& file);
+// The file that `file` names once every symbolic link on the way is followed: where a save
+// through a link must go. A dangling link gives its target when the target's folder exists;
+// `file` itself when it is no link, the links loop or the target's folder is missing.
+String followLinks(const String& file);
+// Renames `from` to `to` only when nothing (not even a dangling link) is called `to`: 1 when
+// renamed, 0 when `to` is taken, -1 when the rename failed.
+int renameUnlessTaken(const String& from, const String& to);
 
 // --- Strings and numbers ---
 

@@ -12,6 +12,9 @@
 namespace {
 
 constexpr char32_t REPLACEMENT = 0xFFFD;
+// Bytes that are no UTF-8 become lone low surrogates U+DC80..U+DCFF and turn back into the same
+// bytes on the way out, so a file or folder name that is not UTF-8 still names the same file.
+constexpr char32_t RAW_BYTE = 0xDC00;
 constexpr double RADIANS_PER_DEGREE = 3.14159265358979323846 / 180.0;
 
 bool isBlank(char16_t c) { return c <= 32; }
@@ -44,29 +47,30 @@ void appendUtf8(std::string& out, char32_t code) {
     }
 }
 
-// Decodes one UTF-8 sequence at `i` and moves past it; a malformed byte gives
-// U+FFFD and is skipped alone, so bad input never swallows good text after it.
+// Decodes one UTF-8 sequence at `i` and moves past it; a malformed byte gives its raw-byte
+// surrogate and is skipped alone, so bad input never swallows good text after it.
 char32_t decodeUtf8(const std::string& text, size_t& i) {
     const unsigned char lead = text[i];
     int length = lead < 0x80 ? 1 : lead >= 0xF0 && lead < 0xF5 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
     if (lead >= 0xF5) length = 0;
+    const char32_t raw = RAW_BYTE + lead;
     if (length == 0 || i + length > text.size()) {
         ++i;
-        return REPLACEMENT;
+        return raw;
     }
     char32_t code = length == 1 ? lead : lead & (0x7F >> length);
     for (int k = 1; k < length; ++k) {
         const unsigned char next = text[i + k];
         if ((next & 0xC0) != 0x80) {
             ++i;
-            return REPLACEMENT;
+            return raw;
         }
         code = (code << 6) | (next & 0x3F);
     }
     static constexpr char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
     if (code < smallest[length] || code > 0x10FFFF || (code >= 0xD800 && code < 0xE000)) {
         ++i;
-        return REPLACEMENT;
+        return raw;
     }
     i += length;
     return code;
@@ -113,6 +117,9 @@ std::string toUtf8(const String& text) {
         const bool high = code >= 0xD800 && code < 0xDC00;
         if (high && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000) {
             code = 0x10000 + ((code - 0xD800) << 10) + (text[++i] - 0xDC00);
+        } else if (code >= RAW_BYTE + 0x80 && code <= RAW_BYTE + 0xFF) {
+            out += char(code - RAW_BYTE);
+            continue;
         } else if (code >= 0xD800 && code < 0xE000) {
             code = REPLACEMENT;
         }

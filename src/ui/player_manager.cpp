@@ -76,12 +76,13 @@ void drawRow(int slot, const ListGeometry& list, float y) {
     if (hovered) drawProfile(player, list, y, u"", 2);
 }
 
-// The rows in roster order, skipping the slots without a name; returns how many were drawn.
+// The rows in roster order, skipping the slots without a player (an unreadable profile keeps
+// its slot but cannot be chosen); returns how many were drawn.
 int drawRows(const ListGeometry& list) {
     int rows = 0;
     for (int position = 1; position <= ROSTER_LAST; ++position) {
         int slot = rosterOrder[size_t(position)];
-        if (isEmptyProfile(slot)) continue;
+        if (!hasPlayer(slot)) continue;
         rows += 1;
         drawRow(slot, list, list.top + list.rowHeight * float(rows));
     }
@@ -113,7 +114,7 @@ void deleteCurrentPlayer() {
         currentPlayer().SaveToDisk();
     }
     int slot = 1;
-    while (slot <= ROSTER_LAST && isEmptyProfile(slot)) slot += 1;
+    while (slot <= ROSTER_LAST && !hasPlayer(slot)) slot += 1;
     if (slot > ROSTER_LAST) {
         g_currentPlayer = -1;
         popupHandler.direction = POPUP_CLOSING;

@@ -11,6 +11,7 @@
 #include "app/script.h"
 #include "font/bitmap_font.h"
 #include "game/globals.h"
+#include "game/shared_state.h"
 #include "match3/scene_match3.h"
 #include "persist/config.h"
 #include "persist/language_file.h"
@@ -18,6 +19,7 @@
 #include "persist/roster.h"
 #include "platform/platform.h"
 #include "scenes/intro.h"
+#include "ui/popup.h"
 
 namespace fs = std::filesystem;
 
@@ -103,13 +105,46 @@ void goalTable(const uint8_t* data, size_t size) {
     }
 }
 
+// Starts the level a loaded profile holds as the roadmap's "play" does (resumed when it holds
+// an interrupted one) on a board of plain cells everywhere, and runs the board's rules for a
+// few seconds, so that a stored value that hangs or breaks the board is found. The help page
+// stays shut: it would hold the rules still.
+void playLoadedLevel(TSpieler& player) {
+    constexpr int FRAMES = 70;  // the board stays still for 50, then falls and clears
+    const int level = player.getCurrentLevel();
+    if (level < 1 || level > PLAYER_LAST_LEVEL) return;  // a finished campaign plays no level
+    const std::string plainCells(260 * 4, '\0');
+    sandbox().put(toUtf8(levelFileName(level)), reinterpret_cast<const uint8_t*>(plainCells.data()), plainCells.size());
+    player.Level = level;
+    player.isHelp = 0;
+    seedRandom(1);
+    sceneMatch3.Prepare();
+    for (int frame = 0; frame < FRAMES; ++frame) sceneMatch3.Update();
+}
+
+// Each run starts from an empty save folder: copies of damaged profiles set aside by earlier
+// runs would pile up.
 void profile(const uint8_t* data, size_t size) {
-    TSpieler player;
+    InSandbox inside;
+    std::error_code ignored;
+    fs::remove_all(sandbox().root() / "saves", ignored);
+    resetShellGlobals();
+    resetSharedState();
+    resetPlayers();
+    sceneMatch3.resetAll();
+    popupHandler.State = popupHandler.runtime = popupHandler.direction = 0;
+    g_currentPlayer = 1;
+    TSpieler& player = players[1];
     player.Create();
     player.SetURL(gameName(sandbox().put("saves/players1.ppp", data, size)));
-    if (player.LoadFromDisk() == 0) player.SaveToDisk();
-    player.getCurrentLevel();
-    player.getChapterLevel();
+    if (player.LoadFromDisk() == 0) {
+        player.SaveToDisk();
+        player.getChapterLevel();
+        playLoadedLevel(player);
+    }
+    sceneMatch3.resetAll();
+    resetPlayers();
+    g_currentPlayer = -1;
 }
 
 void bestTimeTable(const uint8_t* data, size_t size) {

@@ -1,5 +1,6 @@
 // The scene frame hosting the rules: a level started through Prepare, the fresh board
-// recoloured at frame 5, and the board and profiles in the state snapshot.
+// recoloured at frame 5, the board and profiles in the state snapshot, and a level suspended
+// mid-cascade that loads and resumes from its file.
 #include "app/harness.h"
 #include "match3/board_fixture.h"
 #include "test_support.h"
@@ -55,6 +56,35 @@ TEST_F(SceneTest, SnapshotHoldsTheBoardAndTheProfiles) {
     EXPECT_EQ(board["items"].size(), 36u + 6u);  // a gem per cell and a brake per column
     EXPECT_EQ(board["cells"][7]["_cellMoss"], 1);
     EXPECT_EQ(board["items"][0]["slot"], 1);
+}
+
+// Replacement gems falling from above the board are stored between raster rows; the profile
+// check must take them as the game wrote them.
+TEST_F(SceneTest, ALevelSuspendedMidCascadeLoadsAndResumes) {
+    writeLevel();
+    player.Erase();
+    player.Level = player.StoryLevel = 2;
+    player.isHelp = 0;  // the help page would hold the board still
+    m.Prepare();
+    for (int f = 1; f <= 151; ++f) m.Update();  // rows are looked for once the start sign is gone
+    for (int column = 3; column <= 4; ++column) m._itemA[size_t(at(column, 5))] = typeAt(2, 5);
+    for (int f = 1; f <= 4; ++f) m.Update();
+    player.SuspendLevel();
+    player.SetURL(u"players1.ppp");
+    ASSERT_EQ(player.SaveToDisk(), 0);
+    int falling = 0;
+    for (int i = 1; i < M3_SLOTS; ++i) falling += m._itemA[i] > 0 && m._itemY[i] < Y(2);
+    EXPECT_GE(falling, 3);
+
+    resetPlayers();
+    m.resetAll();
+    players[1].SetURL(u"players1.ppp");
+    ASSERT_EQ(players[1].LoadFromDisk(), 0);
+    EXPECT_EQ(players[1].isResume, 1);
+    m.Prepare();
+    for (int f = 1; f <= 60; ++f) m.Update();
+    EXPECT_EQ(players[1].Level, 2);
+    EXPECT_EQ(countType(vexaTSceneMatch3::_ITEM_BRAKE), 6);
 }
 
 TEST_F(SceneTest, LevelsThatIntroduceAnElementOpenTheirHelpPageAtFrame35OncePerRun) {

@@ -11,6 +11,7 @@
 #include "match3/power_up.h"
 #include "match3/scene_match3.h"
 #include "persist/player.h"
+#include "persist/save_notice.h"
 #include "scenes/story.h"
 #include "test_support.h"
 
@@ -119,7 +120,7 @@ TEST_F(PlayerTest, ImpossibleNameLengthIsAFailedLoad) {
     p.Erase();
     p.SaveToDisk();
     std::string good = fileBytes("players1.ppp");
-    for (int length : {-1, 5, 300}) {
+    for (const auto& [length, aside] : {std::pair{-1, ".bad"}, {5, ".bad2"}, {300, ".bad3"}}) {
         std::string bytes = good;
         for (int b = 0; b < 4; ++b) bytes[7432 + size_t(b)] = char((uint32_t(length) >> (8 * b)) & 0xff);
         bytes += "abc";
@@ -127,7 +128,7 @@ TEST_F(PlayerTest, ImpossibleNameLengthIsAFailedLoad) {
         TSpieler loaded;
         loaded.SetURL(u"players1.ppp");
         EXPECT_EQ(loaded.LoadFromDisk(), -1) << length;
-        EXPECT_EQ(fileBytes("players1.ppp.bad"), bytes) << length;
+        EXPECT_EQ(fileBytes(std::string("players1.ppp") + aside), bytes) << length << ": earlier copies are kept";
     }
 }
 
@@ -170,6 +171,77 @@ TEST_F(PlayerTest, AFailedSaveKeepsTheOldProfileAndSaysSo) {
     EXPECT_EQ(p.SaveToDisk(), -1);
     EXPECT_EQ(p.isAlreadySaved, 0);
     EXPECT_EQ(fileBytes("players1.ppp"), old);
+}
+
+// Values the game cannot have written: an item far off the board (it hung the recolouring of
+// a resumed level), levels outside the campaign (they started a board without cells), an
+// unknown item type, a negative count. Each loads as a damaged profile, set aside whole.
+TEST_F(PlayerTest, ImpossibleValuesAreAFailedLoadSetAside) {
+    p.Erase();
+    p.Name = u"Bo";
+    p.isResume = 1;
+    p.resumeLevel = 14;
+    p.resumeItemA[3] = 2;
+    p.resumeItemX[3] = 80;
+    p.resumeItemY[3] = 124;
+    ASSERT_EQ(p.SaveToDisk(), 0);
+    const std::string good = fileBytes("players1.ppp");
+    // 1-based integer index and the value put there: item 3's x, y and type, cell 3's moss,
+    // resumeLevel while resuming, Level, StoryLevel, isResume, resumePoints, StoryPage.
+    const std::pair<int, int> faults[] = {
+        {27 + 14 + 3, 1500000000}, {27 + 14 + 4, 2000}, {27 + 14 + 5, 6}, {27 + 14 + 0, 2}, {16, 0}, {16, 81},
+        {16, 200}, {16, -7}, {5, 0}, {5, 82}, {5, 200}, {5, -7}, {2, 81}, {14, 2}, {15, -1}, {1, 12},
+    };
+    for (const auto& [index, value] : faults) {
+        std::string bytes = good;
+        for (int b = 0; b < 4; ++b)
+            bytes[size_t(index - 1) * 4 + size_t(b)] = char((uint32_t(value) >> (8 * b)) & 0xff);
+        dir.write("players1.ppp", bytes);
+        TSpieler loaded;
+        loaded.SetURL(u"players1.ppp");
+        EXPECT_EQ(loaded.LoadFromDisk(), -1) << index << " = " << value;
+        EXPECT_EQ(loaded.Name, u"") << index;
+        EXPECT_EQ(fileBytes("players1.ppp.bad"), bytes) << index;
+        std::filesystem::remove(dir.path() / "players1.ppp.bad");
+    }
+    dir.write("players1.ppp", good);
+    EXPECT_EQ(p.LoadFromDisk(), 0);
+}
+
+// Every state the game saves loads again: fresh, suspended, a level won, the campaign done.
+TEST_F(PlayerTest, ProfilesTheGameWritesLoadAgain) {
+    p.Erase();
+    p.Name = u"Di";
+    for (int state = 0; state < 4; ++state) {
+        if (state == 1) p.SuspendLevel();
+        if (state == 2) p.LevelDone();
+        if (state == 3) {
+            p.Level = p.StoryLevel = 80;
+            p.LevelUp();
+            p.LevelDone();
+        }
+        ASSERT_EQ(p.SaveToDisk(), 0);
+        TSpieler loaded;
+        loaded.SetURL(u"players1.ppp");
+        EXPECT_EQ(loaded.LoadFromDisk(), 0) << state;
+        EXPECT_EQ(loaded.Level, p.Level) << state;
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "players1.ppp.bad"));
+}
+
+// A profile that is there but cannot be read (here a folder, which fails for every user) may
+// still be whole: it is neither set aside nor written over, and the player is told.
+TEST_F(PlayerTest, AnUnreadableProfileIsKeptAndNeverWritten) {
+    resetSaveFailureNotice();
+    std::filesystem::create_directory(dir.path() / "players1.ppp");
+    EXPECT_EQ(p.LoadFromDisk(), -1);
+    EXPECT_TRUE(p.unavailable);
+    EXPECT_TRUE(saveFailureReported());
+    EXPECT_EQ(p.Reset(), 0);
+    EXPECT_EQ(p.SaveToDisk(), -1);
+    EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "players1.ppp"));
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "players1.ppp.bad"));
+    resetSaveFailureNotice();
 }
 
 TEST_F(PlayerTest, MissingFileLoadsNothing) {

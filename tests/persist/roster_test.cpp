@@ -137,6 +137,44 @@ TEST_F(RosterTest, MissingFilesInAnExistingFolderGiveEmptySlotsWithoutWriting) {
     EXPECT_EQ(config.musiklautsoll, 140);
 }
 
+// An unreadable profile (a folder stands at its name) keeps its slot: no new player takes it,
+// nothing is written over it, and settings naming it name nobody. So do settings naming a
+// slot whose profile has no name; that profile stays as it was.
+TEST_F(RosterTest, SlotsWithoutAUsablePlayerAreKeptAndNotCurrent) {
+    writeGoalTable();
+    loadRoster(userFolder());
+    for (int current : {1, 3}) {
+        g_currentPlayer = current;
+        config.SaveToDisk();
+        fs::remove(saveFolder() / "players1.ppp");
+        fs::create_directory(saveFolder() / "players1.ppp");
+        const std::string empty = bytesOf(saveFolder() / "players3.ppp");
+        resetPlayers();
+        loadRoster(userFolder());
+        EXPECT_EQ(g_currentPlayer, -1) << current;
+        EXPECT_FALSE(isEmptyProfile(1));
+        EXPECT_EQ(bytesOf(saveFolder() / "players3.ppp"), empty);
+        EXPECT_EQ(ensureLevelPlayer(2), 2);
+        EXPECT_TRUE(fs::is_directory(saveFolder() / "players1.ppp"));
+        fs::remove(saveFolder() / "players1.ppp");
+        players[2].Reset();
+    }
+}
+
+// A user folder whose name is not UTF-8 (a HOME of "jos\xE9") is saved into and read back
+// under that very name.
+TEST_F(RosterTest, AFolderNameThatIsNotUtf8IsKeptByteForByte) {
+    const fs::path home = dir.path() / "jos\xE9";
+    loadRoster(toString16(home.string() + "/"));
+    players[2].Name = u"Kai";
+    ASSERT_EQ(players[2].SaveToDisk(), 0);
+    EXPECT_TRUE(fs::exists(home / "Pendrel" / "players2.ppp"));
+    resetPlayers();
+    loadRoster(toString16(home.string() + "/"));
+    EXPECT_EQ(players[2].Name, u"Kai");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1) << "no second folder";
+}
+
 TEST_F(RosterTest, AnUncreatableOrMissingUserFolderFallsBackToTheWorkingFolder) {
     dir.write("home", "a file where the folder should be");
     loadRoster(userFolder());

@@ -1,6 +1,6 @@
 // Saving through a temporary file: a complete write replaces the old file; a write error, a
 // flush error or a failed rename each keep the old file whole, leave no temporary file and
-// report the failure.
+// report the failure. Saves through links and into a vanished folder; numbered copies set aside.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -88,6 +88,44 @@ TEST_F(SafeWriteTest, AnUnopenableTemporaryFileChangesNothing) {
     EXPECT_FALSE(saveReplacing(u"save.txt", [](const Stream& out) { writeLine(out, u"new"); }));
     EXPECT_EQ(contents("save.txt"), "old save");
     EXPECT_TRUE(fs::is_directory(dir.path() / "save.txt.tmp")) << "a folder that was there stays";
+}
+
+// The save is a link into another folder: the file it names is replaced there and the link
+// stays; a dangling link gets its file made, a link into a missing folder is replaced itself.
+TEST_F(SafeWriteTest, ThroughALinkTheFileItNamesIsReplaced) {
+    dir.write("real/save.txt", "old");
+    fs::remove(dir.path() / "save.txt");
+    fs::create_symlink("real/save.txt", dir.path() / "save.txt");
+    fs::create_symlink(dir.path() / "real" / "later.txt", dir.path() / "dangling.txt");
+    fs::create_symlink("gone/x.txt", dir.path() / "nowhere.txt");
+    for (const char16_t* name : {u"save.txt", u"dangling.txt", u"nowhere.txt"})
+        EXPECT_TRUE(saveReplacing(name, [](const Stream& out) { writeLine(out, u"new"); }));
+    EXPECT_TRUE(fs::is_symlink(dir.path() / "save.txt"));
+    EXPECT_EQ(contents("real/save.txt"), "new\r\n");
+    EXPECT_TRUE(fs::is_symlink(dir.path() / "dangling.txt"));
+    EXPECT_EQ(contents("real/later.txt"), "new\r\n");
+    EXPECT_EQ(contents("nowhere.txt"), "new\r\n");
+    EXPECT_FALSE(fs::exists(dir.path() / "real" / "save.txt.tmp"));
+}
+
+TEST_F(SafeWriteTest, AFolderRemovedMeanwhileIsMadeAgain) {
+    const String file = toString16((dir.path() / "saves" / "Pendrel" / "save.txt").string());
+    EXPECT_TRUE(saveReplacing(file, [](const Stream& out) { writeLine(out, u"new"); }));
+    EXPECT_EQ(contents("saves/Pendrel/save.txt"), "new\r\n");
+}
+
+// Each damaged copy keeps its own name; a dangling link counts as taken, so nothing it names
+// is overwritten either.
+TEST_F(SafeWriteTest, CopiesSetAsideAreNumberedAndNeverOverwritten) {
+    fs::create_symlink("elsewhere", dir.path() / "save.txt.bad2");
+    for (const char* bytes : {"first", "second"}) {
+        dir.write("save.txt", bytes);
+        EXPECT_TRUE(setAside(u"save.txt"));
+    }
+    EXPECT_EQ(contents("save.txt.bad"), "first");
+    EXPECT_EQ(contents("save.txt.bad3"), "second");
+    EXPECT_FALSE(fs::exists(dir.path() / "save.txt"));
+    EXPECT_FALSE(setAside(u"save.txt")) << "nothing left to set aside";
 }
 
 }  // namespace

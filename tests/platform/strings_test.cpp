@@ -75,9 +75,12 @@ TEST(Text, Utf8ConversionAtTheBoundary) {
     const String mixed = u"a\u00e9\u20ac\U0001F600";
     EXPECT_EQ(toUtf8(mixed), "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80");
     EXPECT_EQ(toString16(toUtf8(mixed)), mixed);
-    // Malformed input becomes U+FFFD per bad byte and never hides the text after it.
-    EXPECT_EQ(toString16("a\xFF" "b\xC3"), u"a\uFFFDb\uFFFD");
-    EXPECT_EQ(toString16("\xC0\xAF"), u"\uFFFD\uFFFD");
+    // A malformed byte becomes its own raw-byte surrogate, never hides the text after it and
+    // comes back as the same byte: a name that is not UTF-8 still names the same file.
+    EXPECT_EQ(toString16("a\xFF" "b\xC3"), (String{u'a', 0xDCFF, u'b', 0xDCC3}));
+    EXPECT_EQ(toString16("\xC0\xAF"), (String{0xDCC0, 0xDCAF}));
+    for (const std::string bytes : {"jos\xE9", "\xED\xA0\x80", "\xF0\x9F\x98", "a\xC3\xA9\xFF"})
+        EXPECT_EQ(toUtf8(toString16(bytes)), bytes);
     EXPECT_EQ(toUtf8(String(1, char16_t(0xD800))), "\xEF\xBF\xBD");
 }
 
