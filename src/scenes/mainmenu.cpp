@@ -134,10 +134,9 @@ void vexaTSceneMainmenu::runHoloButtons() {
 void vexaTSceneMainmenu::drawWelcomeLine() { drawCentredLines(welcomeLine(), fontHeader, 512, 0); }
 
 // The shared close button asks whether to quit, like the roadmap's even with a dialog open, which
-// the question replaces. Not over the name entry: left half-way, a nameless player stays current.
+// the question replaces (a name being typed is then forgotten).
 void vexaTSceneMainmenu::runMenuButton() {
-    const bool naming = popupRuntime() > 0 && popupHandler.State == POPUP_NEWPLAYER;
-    if (closeButton(_MENUBUTTON_X, _MENUBUTTON_Y) == 1 && !naming) popupHandler.pop(POPUP_QUIT);
+    if (closeButton(_MENUBUTTON_X, _MENUBUTTON_Y) == 1) popupHandler.pop(POPUP_QUIT);
 }
 
 int vexaTSceneMainmenu::_reloadBG() {

@@ -32,9 +32,9 @@ int firstPlayerSlot() {
 
 bool hasCurrentPlayer() { return g_currentPlayer >= 1 && g_currentPlayer <= ROSTER_LAST; }
 
-// The slot whose name is being typed. The very first player's slot becomes current only once
-// the name is confirmed, so nothing that saves meanwhile (a focus loss, the quit question, the
-// game ended from outside) writes a profile or settings for a name nobody confirmed.
+// The slot whose name is being typed. It becomes current only once the name is confirmed, so
+// nothing that saves meanwhile (a focus loss, the quit question, the game ended from outside)
+// writes a profile or settings for a name nobody confirmed.
 int entrySlot = 0;
 // What confirming the very first name leads to: the game from the start button.
 void (*afterFirstName)() = nullptr;
@@ -77,7 +77,7 @@ void saveProfile() { currentPlayer().SaveToDisk(); }
 void saveThroughRoster() { saveCurrentPlayer(g_currentPlayer); }
 
 // Gives the name up: the very first player leaves no player behind; a player the manager
-// began goes back to the manager with the player chosen before.
+// began goes back to the manager, where the player chosen before is still current.
 void giveUpName() {
     entryPlayer().Name.clear();
     if (g_newPlayerFirst == 1) {
@@ -85,8 +85,6 @@ void giveUpName() {
         popupHandler.direction = POPUP_CLOSING;
         return;
     }
-    g_currentPlayer = g_previousPlayer;
-    config.SaveToDisk();
     popupHandler.pop(POPUP_MANAGER);
     popupHandler.runtime = POPUP_OPEN;
 }
@@ -117,7 +115,7 @@ void beginFirstPlayer(float soundX, void (*confirmed)()) {
 }
 
 void forgetUnconfirmedName() {
-    if (g_newPlayerFirst != 1) return;
+    if (entrySlot == g_currentPlayer) return;  // confirmed
     entryPlayer().Name.clear();
     g_newPlayerFirst = 0;
 }

@@ -12,13 +12,13 @@ void beginFirstPlayer(float soundX, void (*confirmed)());
 // The main menu's player button: the first-player flow without a current player, else the
 // player manager.
 void openPlayerEntry();
-// Opens the name entry for `slot` with an empty name and an empty typed-character queue;
-// called by the first-player flow and the player manager's "new" button (which has made the
-// slot current already).
+// Opens the name entry for `slot` with an empty name and an empty typed-character queue; the
+// slot becomes current when the name is confirmed. Called by the first-player flow and the
+// player manager's "new" button.
 void openNameEntry(int slot);
 // The slot the name entry types into (0 before any entry opened).
 int nameEntrySlot();
-// Called when another dialog takes the name entry's place: a first name nobody confirmed is
+// Called when another dialog takes the name entry's place: a name nobody confirmed is
 // forgotten, so the slot stays free.
 void forgetUnconfirmedName();
 // The new-game question's "yes", and the start button for a player with nothing to lose: the

@@ -96,7 +96,6 @@ void beginNewPlayer() {
     while (slot <= ROSTER_LAST && !isEmptyProfile(slot)) slot += 1;
     if (slot > LAST_NEW_SLOT) return;
     g_previousPlayer = g_currentPlayer;
-    g_currentPlayer = slot;
     openNameEntry(slot);
 }
 

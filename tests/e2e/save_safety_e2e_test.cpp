@@ -319,9 +319,9 @@ protected:
 };
 
 TEST_F(FailingSaves, AFullDiskKeepsThePreviousSave) {
-    // Files may grow to 7000 bytes: the settings and best times fit, a profile does not.
+    // Files may grow to 7000 bytes: the settings and best times fit, a profile does not. The
+    // game itself ignores the signal such a write raises, which would otherwise end it.
     expectPreviousSaveKeptAndToldOnce([] {
-        std::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{7000, 7000};
         setrlimit(RLIMIT_FSIZE, &limit);
     });

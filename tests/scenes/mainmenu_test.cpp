@@ -125,14 +125,14 @@ TEST_F(MainmenuTest, ButtonsRestUnderAnOpenDialog) {
     EXPECT_EQ(g_inputLayer, 2);
 }
 
-// Like the roadmap's, even over an open dialog; not over the name entry.
+// Like the roadmap's, even over an open dialog.
 TEST_F(MainmenuTest, MenuButtonAsksWhetherToQuit) {
     enter();
     for (int dialog : {0, POPUP_CHAMP, POPUP_NEWPLAYER}) {
         if (dialog != 0) openFully(dialog);
         clickAt(vexaTSceneMainmenu::_MENUBUTTON_X, vexaTSceneMainmenu::_MENUBUTTON_Y);
         frame();
-        EXPECT_EQ(popupHandler.State, dialog == POPUP_NEWPLAYER ? POPUP_NEWPLAYER : POPUP_QUIT) << dialog;
+        EXPECT_EQ(popupHandler.State, POPUP_QUIT) << dialog;
         popupHandler.runtime = 0;
     }
 }

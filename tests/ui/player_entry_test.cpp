@@ -117,8 +117,7 @@ TEST_F(PlayerEntryTest, BackGivesUpTheFirstPlayerOrReturnsToTheManager) {
     while (popupHandler.runtime < POPUP_OPEN) frame();
     clickOnce(323, 584);
     EXPECT_EQ(popupHandler.State, POPUP_NEWPLAYER);
-    EXPECT_EQ(g_currentPlayer, 2);
-    EXPECT_EQ(g_previousPlayer, 1);
+    EXPECT_EQ(nameEntrySlot(), 2);
     typeFrames("Bo");
     clickOnce(412, 484);
     EXPECT_EQ(popupHandler.State, POPUP_MANAGER);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ui/dialog_fixture.h"
+#include "ui/player_entry.h"
 #include "ui/player_manager.h"
 
 namespace {
@@ -62,9 +63,10 @@ TEST_F(PlayerManagerTest, NewPlayerGoesToTheFirstFreeSlotFromTwoUntilSevenAreLis
     clickOnce(323, 584);
     EXPECT_EQ(popupHandler.State, POPUP_NEWPLAYER);
     EXPECT_EQ(popupHandler.runtime, POPUP_OPEN);
-    EXPECT_EQ(g_currentPlayer, 4);
-    EXPECT_EQ(g_previousPlayer, 3);
+    EXPECT_EQ(nameEntrySlot(), 4);
+    EXPECT_EQ(g_currentPlayer, 3) << "current only once the name is confirmed";
     EXPECT_EQ(g_nameLength, 0);
+    clickOnce(412, 484);  // back to the manager
 
     name(4, u"P4");
     g_currentPlayer = 3;
