@@ -14,7 +14,7 @@ void loadFontOrStop(TBitmapFont& font, const String& file) {
         font.Load(FONT_FOLDER + file, 2);
     } catch (const TBitmapFontLoadException&) {
         notify(u"Font-File (" + FONT_FOLDER + file + u") is damaged!", 1);
-        exitProgram();
+        exitProgram(1);
     }
 }
 
