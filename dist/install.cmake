@@ -1,5 +1,5 @@
-# Installing the game: the program, its data folder under share/pendrel/ (found there from
-# the program's own folder), the launcher entry with its icons, the AppStream metainfo, the
+# Installing the game: the program, its data folder under share/games/pendrel/ (found there
+# from the program's own folder), the launcher entry with its icons, the AppStream metainfo, the
 # manual page and the package's copyright and changelog. scripts/package makes a .deb of it.
 include(GNUInstallDirs)
 
@@ -24,7 +24,7 @@ set(READABLE OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 set(LISTABLE OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
 install(TARGETS pendrel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(DIRECTORY ${CMAKE_BINARY_DIR}/data/ DESTINATION ${CMAKE_INSTALL_DATADIR}/pendrel
+install(DIRECTORY ${CMAKE_BINARY_DIR}/data/ DESTINATION ${CMAKE_INSTALL_DATADIR}/games/pendrel
   FILE_PERMISSIONS ${READABLE} DIRECTORY_PERMISSIONS ${LISTABLE})
 install(DIRECTORY ${CMAKE_BINARY_DIR}/icons/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons
   FILE_PERMISSIONS ${READABLE} DIRECTORY_PERMISSIONS ${LISTABLE})

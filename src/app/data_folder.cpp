@@ -25,6 +25,8 @@ std::vector<std::string> dataFolderCandidates(const char* environment, const std
     if (environment != nullptr && environment[0] != '\0') candidates.push_back(environment);
     if (!executable.empty()) {
         const fs::path prefix = fs::path(executable).parent_path().parent_path();
+        candidates.push_back((prefix / "share" / "games" / "pendrel").lexically_normal().string());
+        // Installs made before the data moved below share/games/ keep working.
         candidates.push_back((prefix / "share" / "pendrel").lexically_normal().string());
     }
     candidates.push_back("data");

@@ -1,6 +1,7 @@
-// Where the game's data folder is: $PENDREL_DATA when set, then share/pendrel/ beside the
-// program's own folder (an installed game, started from any working folder), then the
-// working folder's data/ (a build folder during development).
+// Where the game's data folder is: $PENDREL_DATA when set, then share/games/pendrel/ beside
+// the program's own folder (an installed game, started from any working folder) or
+// share/pendrel/ where older installs put it, then the working folder's data/ (a build folder
+// during development).
 #pragma once
 
 #include <optional>

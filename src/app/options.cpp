@@ -96,6 +96,7 @@ std::string optionsHelp() {
         text += left + row.help + "\n";
     }
     return text +
-           "Environment:\n  PENDREL_DATA    the game's data folder; without it ../share/pendrel beside the program's\n"
-           "                  folder, then data/ in the working folder\n";
+           "Environment:\n  PENDREL_DATA    the game's data folder; without it ../share/games/pendrel beside the\n"
+           "                  program's folder (or ../share/pendrel of an older install), then data/ in\n"
+           "                  the working folder\n";
 }

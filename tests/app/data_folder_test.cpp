@@ -1,5 +1,5 @@
-// Finding the data folder: $PENDREL_DATA, then share/pendrel/ beside the program's folder,
-// then the working folder's data/.
+// Finding the data folder: $PENDREL_DATA, then share/games/pendrel/ and an older install's
+// share/pendrel/ beside the program's folder, then the working folder's data/.
 #include <gtest/gtest.h>
 
 #include "app/data_folder.h"
@@ -9,10 +9,11 @@ using Folders = std::vector<std::string>;
 
 TEST(DataFolder, CandidatesComeInLookupOrder) {
     EXPECT_EQ(dataFolderCandidates("/opt/mine", "/usr/games/pendrel"),
-              (Folders{"/opt/mine", "/usr/share/pendrel", "data"}));
+              (Folders{"/opt/mine", "/usr/share/games/pendrel", "/usr/share/pendrel", "data"}));
     EXPECT_EQ(dataFolderCandidates(nullptr, "/home/ann/.local/bin/pendrel"),
-              (Folders{"/home/ann/.local/share/pendrel", "data"}));
-    EXPECT_EQ(dataFolderCandidates("", "/usr/games/pendrel"), (Folders{"/usr/share/pendrel", "data"}));
+              (Folders{"/home/ann/.local/share/games/pendrel", "/home/ann/.local/share/pendrel", "data"}));
+    EXPECT_EQ(dataFolderCandidates("", "/usr/games/pendrel"),
+              (Folders{"/usr/share/games/pendrel", "/usr/share/pendrel", "data"}));
     EXPECT_EQ(dataFolderCandidates("/opt/mine", ""), (Folders{"/opt/mine", "data"}));
 }
 
@@ -25,6 +26,10 @@ TEST(DataFolder, TheFirstFolderThatExistsWins) {
     const std::string root = work.path().string();
     const Folders all = dataFolderCandidates((root + "/env").c_str(), root + "/prefix/bin/pendrel");
     EXPECT_EQ(firstExistingFolder(all), root + "/env");
+    const Folders installed(all.begin() + 1, all.end());
+    EXPECT_EQ(firstExistingFolder(installed), root + "/prefix/share/pendrel") << "an older install is still found";
+    work.write("prefix/share/games/pendrel/readme.txt", "");
+    EXPECT_EQ(firstExistingFolder(installed), root + "/prefix/share/games/pendrel") << "the current place comes first";
     EXPECT_EQ(firstExistingFolder({root + "/missing", root + "/plain-file", all[1], "data"}), all[1]);
     EXPECT_EQ(firstExistingFolder({root + "/missing", "data"}), "data");
     EXPECT_EQ(firstExistingFolder({root + "/missing", root + "/plain-file"}), std::nullopt);

@@ -37,9 +37,11 @@ TEST(DataLookup, WithoutDataTheGameNamesTheFoldersItTriedAndEndsWith1) {
     GameProcess game;
     GameResult result = game.run(SHORT_RUN, empty.path());
     EXPECT_EQ(result.exitCode, 1);
-    const fs::path besideProgram = fs::path(PENDREL_GAME_BINARY).parent_path().parent_path() / "share/pendrel";
-    EXPECT_NE(result.errorOutput.find(besideProgram.lexically_normal().string()), std::string::npos)
-        << result.errorOutput;
+    const fs::path prefix = fs::path(PENDREL_GAME_BINARY).parent_path().parent_path();
+    for (const char* besideProgram : {"share/games/pendrel", "share/pendrel"}) {
+        EXPECT_NE(result.errorOutput.find((prefix / besideProgram).lexically_normal().string()), std::string::npos)
+            << result.errorOutput;
+    }
     EXPECT_NE(result.errorOutput.find((empty.path() / "data").string()), std::string::npos) << result.errorOutput;
 
     game.setEnvironment("PENDREL_DATA", (empty.path() / "nowhere").string());
@@ -76,8 +78,10 @@ TEST(InstalledGame, StagedInstallValidatesAndWinsLevel1FromAnotherFolder) {
         EXPECT_TRUE(fs::is_regular_file(usr / "share/icons/hicolor" / size / "apps" / PENDREL_APP_ID ".png")) << size;
     }
     EXPECT_TRUE(fs::is_regular_file(usr / "share/man/man6/pendrel.6.gz"));
+    EXPECT_TRUE(fs::is_directory(usr / "share/games/pendrel/levels"));
+    EXPECT_FALSE(fs::exists(usr / "share/pendrel"));
 
-    // Started from an empty folder, the installed program finds share/pendrel/ beside its own.
+    // Started from an empty folder, the installed program finds share/games/pendrel/ beside its own.
     const fs::path elsewhere = work.path() / "elsewhere";
     fs::create_directory(elsewhere);
     GameProcess game(usr / "bin/pendrel");

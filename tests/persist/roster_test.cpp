@@ -278,6 +278,8 @@ TEST_F(RosterTest, BestTimeNamesArePaddedToTwelveBytesAndReadBackTrimmed) {
     bestTimeNames[1] = u"ABCDEFGHIJKL";
     bestTimes[2] = 3725;
     bestTimeNames[2] = u"Bob";
+    bestTimes[80] = 611;
+    bestTimeNames[80] = u"Zoe";
     ASSERT_EQ(saveBestTimes(), 0);
     std::string bytes = bytesOf(saveFolder() / "besttimes.ppp");
     ASSERT_EQ(bytes.size(), 1280u);
@@ -286,12 +288,17 @@ TEST_F(RosterTest, BestTimeNamesArePaddedToTwelveBytesAndReadBackTrimmed) {
     EXPECT_EQ(intAt(bytes, 16), 3725);
     EXPECT_EQ(bytes.substr(20, 12), "Bob         ");
     EXPECT_EQ(bestTimeNames[2], u"Bob         ");  // the table keeps the padded form
+    EXPECT_EQ(intAt(bytes, 79 * 16), 611) << "the last level has the file's last record";
+    EXPECT_EQ(bytes.substr(79 * 16 + 4), "Zoe         ");
 
     bestTimeNames.fill(u"");
+    bestTimes.fill(-1);
     ASSERT_EQ(loadBestTimes(), 0);
     EXPECT_EQ(bestTimeNames[1], u"ABCDEFGHIJKL");
     EXPECT_EQ(bestTimeNames[2], u"Bob");
     EXPECT_EQ(bestTimes[2], 3725);
+    EXPECT_EQ(bestTimes[80], 611);
+    EXPECT_EQ(bestTimeNames[80], u"Zoe");
 }
 
 TEST_F(RosterTest, OverlongBestTimeNamesKeepTheRecordSizeAndShortFilesLoadWhatTheyHold) {

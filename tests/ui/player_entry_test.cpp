@@ -53,8 +53,10 @@ TEST_F(PlayerEntryTest, NameStopsAtTwelveCharactersOrAtOneHundredFortyPixels) {
     typeFrames("\b");
     EXPECT_EQ(players[1].Name, u"");
     EXPECT_EQ(g_nameLength, 0) << "Backspace on an empty name changes nothing";
-    typeFrames("iiiiiiiiiiiiii");
-    EXPECT_EQ(players[1].Name, u"iiiiiiiiiiii");
+    typeFrames("iiiiiiiiiiii");
+    EXPECT_EQ(players[1].Name, u"iiiiiiiiiiii") << "the twelfth character is taken";
+    typeFrames("i");
+    EXPECT_EQ(players[1].Name, u"iiiiiiiiiiii") << "the thirteenth is not";
     EXPECT_EQ(g_nameLength, 12);
     typeFrames("\b\bWW");
     EXPECT_EQ(players[1].Name, u"iiiiiiiiiiWW");
