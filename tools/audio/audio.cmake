@@ -6,7 +6,8 @@
 set(AUDIO_DIR ${CMAKE_CURRENT_SOURCE_DIR}/audio)
 set(AUDIO_SOURCES
   ${AUDIO_DIR}/dsp.cpp ${AUDIO_DIR}/encode.cpp ${AUDIO_DIR}/sfx.cpp ${AUDIO_DIR}/sfx_recipes.cpp
-  ${AUDIO_DIR}/compose.cpp ${AUDIO_DIR}/songs.cpp ${AUDIO_DIR}/music.cpp ${AUDIO_DIR}/contact.cpp)
+  ${AUDIO_DIR}/compose.cpp ${AUDIO_DIR}/songs.cpp ${AUDIO_DIR}/music.cpp ${AUDIO_DIR}/contact.cpp
+  ${AUDIO_DIR}/loudness.cpp)
 find_package(Threads REQUIRED)
 
 function(pendrel_audio_library NAME)

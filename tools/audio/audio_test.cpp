@@ -6,11 +6,13 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <numbers>
 #include <set>
 #include <stdexcept>
 
 #include "compose.h"
 #include "encode.h"
+#include "loudness.h"
 #include "music.h"
 #include "sfx.h"
 
@@ -95,6 +97,31 @@ TEST(Dsp, EnvelopesStartAndEndQuiet) {
     EXPECT_EQ(s.front(), 0.0f);
     EXPECT_LT(std::fabs(s.back()), 0.01f);
     EXPECT_NEAR(peak(s), 1.0f, 0.01f);
+}
+
+TEST(Loudness, ReadsTheReferenceToneAndGatesSilence) {
+    Samples sine = tone(Wave::Sine, 5.0, 997);
+    scale(sine, dbGain(-20));
+    EXPECT_NEAR(integratedLoudness({&sine}), -23.0, 0.1);
+    EXPECT_NEAR(integratedLoudness({&sine, &sine}), -20.0, 0.1);
+    // Five seconds of tone, fifteen of near-silence: only the blocks across the edge count
+    // besides the tone (ungated the mean would read -29).
+    Samples gapped = sine;
+    gapped.resize(sine.size() * 4, 1e-5f);
+    EXPECT_NEAR(integratedLoudness({&gapped}), -23.1, 0.1);
+    const Samples silence(RATE, 0.0f), hum(RATE, 1e-5f);
+    EXPECT_EQ(integratedLoudness({&silence}), -INFINITY);
+    EXPECT_EQ(integratedLoudness({&hum}), -INFINITY);
+}
+
+TEST(Loudness, TruePeakFindsTheTopBetweenSamples) {
+    // A quarter of the rate, sampled 45 degrees off its peaks: every sample is at 0.707 of the top.
+    Samples s(RATE);
+    for (size_t i = 0; i < s.size(); ++i) s[i] = 0.5f * float(std::sin(std::numbers::pi * (double(i) / 2 + 0.25)));
+    EXPECT_NEAR(20 * std::log10(peak(s)), -9.03, 0.05);
+    EXPECT_NEAR(truePeakDb(s), -6.02, 0.2);
+    EXPECT_NEAR(truePeakDb(tone(Wave::Sine, 0.5, 1000)), 0.0, 0.05);
+    EXPECT_EQ(truePeakDb(Samples(100, 0.0f)), -INFINITY);
 }
 
 TEST(Effects, LevellingEvensLoudnessAndKeepsHeadroom) {
