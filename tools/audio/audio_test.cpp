@@ -21,17 +21,16 @@ namespace {
 
 float rms(const Samples& s) { return loudestRms(s, double(s.size()) / RATE); }
 
-// Decodes Ogg bytes from memory with libvorbisfile into mono-mixed floats.
-Samples decodeOgg(const tools::Bytes& bytes, int& channels) {
+// Decodes Ogg bytes from memory with libvorbisfile into one buffer per channel.
+std::vector<Samples> decodeOgg(const tools::Bytes& bytes) {
     FILE* file = fmemopen(const_cast<uint8_t*>(bytes.data()), bytes.size(), "rb");
     OggVorbis_File vf;
     EXPECT_EQ(ov_open(file, &vf, nullptr, 0), 0);
-    channels = ov_info(&vf, -1)->channels;
-    Samples out;
+    std::vector<Samples> out(size_t(ov_info(&vf, -1)->channels));
     float** pcm = nullptr;
     int section = 0;
     for (long n; (n = ov_read_float(&vf, &pcm, 4096, &section)) > 0;) {
-        for (long i = 0; i < n; ++i) out.push_back(pcm[0][i]);
+        for (size_t c = 0; c < out.size(); ++c) out[c].insert(out[c].end(), pcm[c], pcm[c] + n);
     }
     ov_clear(&vf);
     return out;
@@ -161,31 +160,17 @@ TEST(Encode, OggKeepsLengthAndIsRepeatable) {
     const Samples s = tone(Wave::Sine, 0.7, 330);
     const tools::Bytes first = encodeOgg({&s}, 0.4f);
     EXPECT_EQ(first, encodeOgg({&s}, 0.4f));
-    int channels = 0;
-    const Samples decoded = decodeOgg(first, channels);
-    EXPECT_EQ(channels, 1);
-    EXPECT_EQ(decoded.size(), s.size());
-    EXPECT_NEAR(rms(decoded), rms(s), 0.02f);
+    const std::vector<Samples> decoded = decodeOgg(first);
+    ASSERT_EQ(decoded.size(), 1u);
+    EXPECT_EQ(decoded[0].size(), s.size());
+    EXPECT_NEAR(rms(decoded[0]), rms(s), 0.02f);
 }
 
 TEST(Encode, StereoOggKeepsItsChannelsApart) {
     const Samples left = tone(Wave::Sine, 0.5, 440), right(left.size(), 0.0f);
-    const tools::Bytes bytes = encodeOgg({&left, &right}, 0.4f);
-    FILE* file = fmemopen(const_cast<uint8_t*>(bytes.data()), bytes.size(), "rb");
-    OggVorbis_File vf;
-    ASSERT_EQ(ov_open(file, &vf, nullptr, 0), 0);
-    EXPECT_EQ(ov_info(&vf, -1)->channels, 2);
-    double leftSum = 0, rightSum = 0;
-    float** pcm = nullptr;
-    int section = 0;
-    for (long n; (n = ov_read_float(&vf, &pcm, 4096, &section)) > 0;) {
-        for (long i = 0; i < n; ++i) {
-            leftSum += std::fabs(pcm[0][i]);
-            rightSum += std::fabs(pcm[1][i]);
-        }
-    }
-    ov_clear(&vf);
-    EXPECT_GT(leftSum, 1000 * rightSum + 1.0);
+    const std::vector<Samples> decoded = decodeOgg(encodeOgg({&left, &right}, 0.4f));
+    ASSERT_EQ(decoded.size(), 2u);
+    EXPECT_GT(rms(decoded[0]), 1000 * rms(decoded[1]) + 0.1f);
     const Samples shorter(10, 0.0f);
     EXPECT_THROW(encodeOgg({&left, &shorter}, 0.4f), std::runtime_error);
 }
@@ -212,6 +197,15 @@ TEST(Music, EveryTitleIsAWholeNumberOfBarsWithNotesInsideIt) {
     EXPECT_EQ(files, (std::set<std::string>{"ambient.ogg", "ingame1.ogg", "ingame2.ogg", "win.ogg", "main.ogg"}));
 }
 
+TEST(Music, EveryWrittenTitleHasItsLoudnessAndHeadroom) {
+    for (const Song& song : composeSongs()) {
+        const std::vector<Samples> title = decodeOgg(tools::readFile(PENDREL_DATA_DIR "/music/" + song.file));
+        ASSERT_EQ(title.size(), 2u) << song.file;
+        EXPECT_NEAR(integratedLoudness({&title[0], &title[1]}), song.loudness, 1.0) << song.file;
+        EXPECT_LE(std::max(truePeakDb(title[0]), truePeakDb(title[1])), -1.0) << song.file;
+    }
+}
+
 TEST(Music, NotesPastTheEndWrapRoundToTheStart) {
     Song song{"test.ogg", "", 120, 8, 0.5, 0.0f, 0.0f, {}};
     song.tracks.push_back(Track{Instrument::Pad, 1.0f, 0.0f, {Note{7, 2, 60, 1.0f}}});
@@ -219,7 +213,7 @@ TEST(Music, NotesPastTheEndWrapRoundToTheStart) {
     EXPECT_EQ(loop.size(), samplesFor(4.0));
     const Samples head(loop.left.begin(), loop.left.begin() + std::ptrdiff_t(samplesFor(0.4)));
     EXPECT_GT(peak(head), 0.05f);
-    EXPECT_LE(std::max(peak(loop.left), peak(loop.right)), dbGain(-2.0) + 1e-4f);
+    EXPECT_LE(truePeakDb(loop), -2.0 + 1e-3);
 }
 
 TEST(Music, EchoRunsRoundTheLoop) {

@@ -9,12 +9,13 @@
 
 #include "contact.h"
 #include "encode.h"
+#include "loudness.h"
 
 namespace audio {
 
 namespace {
 
-constexpr double PEAK_LIMIT_DB = -2.0;
+constexpr double TRUE_PEAK_LIMIT_DB = -2.0;  // the Ogg encoder adds a few tenths of a dB
 constexpr float MUSIC_QUALITY = 0.4f;  // about 130 kbit/s stereo: 1-2 MB for a title of a minute or two
 
 // A slow pitch wobble applied by resampling: vibrato for strings and flute.
@@ -277,10 +278,11 @@ Stereo renderSong(const Song& song) {
     const double delay = song.echoBeats * beatSeconds(song);
     circularEcho(mix.left, delay, song.echoFeedback, song.echoWet);
     circularEcho(mix.right, delay * 1.02, song.echoFeedback, song.echoWet);
-    const float top = std::max(peak(mix.left), peak(mix.right));
-    if (top > 0) {
-        scale(mix.left, dbGain(PEAK_LIMIT_DB) / top);
-        scale(mix.right, dbGain(PEAK_LIMIT_DB) / top);
+    const double measured = integratedLoudness({&mix.left, &mix.right});
+    if (std::isfinite(measured)) {
+        const float gain = dbGain(std::min(song.loudness - measured, TRUE_PEAK_LIMIT_DB - truePeakDb(mix)));
+        scale(mix.left, gain);
+        scale(mix.right, gain);
     }
     return mix;
 }
