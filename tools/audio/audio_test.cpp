@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <vorbis/vorbisfile.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -143,6 +144,53 @@ TEST(Effects, EveryRecipeRendersAShortNonSilentSound) {
         EXPECT_GT(peak(s), 0.1f) << recipe.file;
         EXPECT_EQ(s, levelEffect(recipe.render())) << recipe.file << " not repeatable";
     }
+}
+
+// The effect written as `file`, rendered and levelled.
+Samples effect(const std::string& file) {
+    for (const EffectRecipe& recipe : effectRecipes()) {
+        if (recipe.file == file) return levelEffect(recipe.render());
+    }
+    ADD_FAILURE() << file << " has no recipe";
+    return {};
+}
+
+// Pitch in Hz of the 20 ms from `start`: the shortest lag (100 Hz to 2 kHz) whose
+// autocorrelation comes within 10 % of the best, or 0 when nothing repeats.
+double framePitch(const Samples& s, size_t start) {
+    const size_t frame = samplesFor(0.02), shortest = RATE / 2000, longest = RATE / 100;
+    std::vector<double> correlation(longest + 1, 0.0);
+    double energy = 1e-12;
+    for (size_t i = 0; i < frame; ++i) energy += double(s[start + i]) * s[start + i];
+    for (size_t lag = shortest; lag <= longest; ++lag) {
+        for (size_t i = 0; i < frame; ++i) correlation[lag] += double(s[start + i]) * s[start + i + lag] / energy;
+    }
+    const double best = *std::max_element(correlation.begin(), correlation.end());
+    if (best < 0.5) return 0;
+    size_t lag = shortest;
+    while (correlation[lag] < 0.9 * best || correlation[lag] < correlation[lag + 1]) ++lag;
+    return double(RATE) / double(lag);
+}
+
+TEST(Effects, TheMatchChimeIsShortWithOneClearPitch) {
+    const Samples chime = effect("swap.wav");
+    EXPECT_GE(chime.size(), samplesFor(0.15));
+    EXPECT_LE(chime.size(), samplesFor(0.4));
+    const float top = peak(chime);
+    size_t onset = 0;
+    while (std::fabs(chime[onset]) < 0.5f * top) ++onset;
+    EXPECT_LE(onset, samplesFor(0.005));
+    std::vector<double> pitches;
+    for (size_t at = 0; at + samplesFor(0.02) + RATE / 100 < chime.size(); at += samplesFor(0.02)) {
+        pitches.push_back(framePitch(chime, at));
+    }
+    std::vector<double> sorted = pitches;
+    std::sort(sorted.begin(), sorted.end());
+    const double median = sorted[sorted.size() / 2];
+    EXPECT_GT(median, 100.0);
+    const auto steady = std::count_if(pitches.begin(), pitches.end(),
+                                      [&](double hz) { return std::fabs(hz - median) < 0.03 * median; });
+    EXPECT_GE(double(steady), 0.8 * double(pitches.size())) << "pitch " << median << " Hz";
 }
 
 TEST(Encode, WavHeaderDescribesMono16BitData) {

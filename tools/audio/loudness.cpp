@@ -30,8 +30,9 @@ std::array<Section, 2> kWeighting() {
     double k = std::tan(std::numbers::pi * shelfHz / RATE);
     const double vh = std::pow(10.0, shelfDb / 20.0), vb = std::pow(vh, 0.4996667741545416);
     double a0 = 1.0 + k / shelfQ + k * k;
-    const Section shelf{{(vh + vb * k / shelfQ + k * k) / a0, 2.0 * (k * k - vh) / a0, (vh - vb * k / shelfQ + k * k) / a0},
-                        {2.0 * (k * k - 1.0) / a0, (1.0 - k / shelfQ + k * k) / a0}};
+    const Section shelf{
+        {(vh + vb * k / shelfQ + k * k) / a0, 2.0 * (k * k - vh) / a0, (vh - vb * k / shelfQ + k * k) / a0},
+        {2.0 * (k * k - 1.0) / a0, (1.0 - k / shelfQ + k * k) / a0}};
     const double highHz = 38.13547087602444, highQ = 0.5003270373238773;
     k = std::tan(std::numbers::pi * highHz / RATE);
     a0 = 1.0 + k / highQ + k * k;
@@ -115,7 +116,9 @@ double truePeakDb(const Samples& s) {
     for (size_t i = TAPS_PER_PHASE; i < padded.size(); ++i) {
         for (int phase = 0; phase < OVERSAMPLING; ++phase) {
             double y = 0;
-            for (int k = 0; k < TAPS_PER_PHASE; ++k) y += taps[size_t(phase + OVERSAMPLING * k)] * padded[i - size_t(k)];
+            for (int k = 0; k < TAPS_PER_PHASE; ++k) {
+                y += taps[size_t(phase + OVERSAMPLING * k)] * padded[i - size_t(k)];
+            }
             top = std::max(top, std::fabs(y));
         }
     }

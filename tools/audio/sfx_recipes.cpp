@@ -109,10 +109,17 @@ Samples popup() {
     return s;
 }
 
-// A page or panel sliding up: rising air with a light tone.
+// Gems moving or a panel sliding up, played with every swap and every match: a soft
+// short upward glide from G to D, dull and quiet enough to sit under the match chime.
 Samples turnUp() {
-    Samples s = whoosh(0.35, 21, 600, 4000);
-    mixInto(s, blip(Wave::Triangle, 0.3, 500, 1000, 0.1), 0, 0.3f);
+    Samples s = tone(Wave::Triangle, 0.22, noteHz(67), noteHz(74));
+    mixInto(s, tone(Wave::Sine, 0.22, noteHz(55), noteHz(62)), 0, 0.6f);
+    lowpass(s, 1800);
+    adsr(s, 0.012, 0.05, 0.6f, 0.14);
+    Samples air = noise(0.22, 21);
+    bandpass(air, 2500, 0.8);
+    adsr(air, 0.03, 0.05, 0.3f, 0.12);
+    mixInto(s, air, 0, 0.08f);
     return s;
 }
 
@@ -136,10 +143,13 @@ Samples markFirst() { return blip(Wave::Triangle, 0.12, 1760, 1700, 0.025); }
 // The second gem picked: the same tick a fourth lower.
 Samples markSecond() { return blip(Wave::Triangle, 0.12, 1320, 1280, 0.025); }
 
-// Two gems changing places: a quick swish ending on a soft ping.
-Samples swap() {
-    Samples s = whoosh(0.22, 31, 1500, 5000);
-    mixInto(s, chime(noteHz(86), 0.3, 0.06), samplesFor(0.12), 0.5f);
+// A row cleared, played with every removed row: a bright bell-like pluck on G, the
+// tonic shared by the level music's keys, so a chain of matches rings in tune. Ratio 2
+// FM gives the odd harmonics, the added octave the even ones: one clear pitch.
+Samples rowChime() {
+    Samples s = fmTone(0.3, noteHz(79), 2.0, 2.2, 0.04);
+    mixInto(s, tone(Wave::Sine, 0.3, noteHz(91)), 0, 0.35f);
+    pluckEnvelope(s, 0.001, 0.055);
     return s;
 }
 
@@ -436,7 +446,7 @@ const std::vector<EffectRecipe>& effectRecipes() {
         {"button1.ogg", buttonClick},       {"bomb.ogg", bomb},
         {"explosion2.wav", explosionSharp}, {"pucollect.ogg", puCollect},
         {"colorer.ogg", colorer},           {"match.ogg", match},
-        {"swap.wav", swap},                 {"enterping.ogg", enterPing},
+        {"swap.wav", rowChime},             {"enterping.ogg", enterPing},
         {"pucollect2.ogg", puCollectHigh},  {"contact2.ogg", contact},
         {"explosion.ogg", explosion},       {"pu_select.wav", puSelect},
         {"pu_deselect.wav", puDeselect},    {"puhit.ogg", puHit},
