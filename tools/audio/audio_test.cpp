@@ -124,32 +124,39 @@ TEST(Loudness, TruePeakFindsTheTopBetweenSamples) {
     EXPECT_EQ(truePeakDb(Samples(100, 0.0f)), -INFINITY);
 }
 
-TEST(Effects, LevellingEvensLoudnessAndKeepsHeadroom) {
-    Samples quiet = tone(Wave::Sine, 0.4, 440), loud = tone(Wave::Saw, 0.4, 220);
+TEST(Effects, LevellingReachesTheLoudnessAndKeepsHeadroom) {
+    Samples quiet = tone(Wave::Sine, 0.4, 440);
     scale(quiet, 0.05f);
-    const Samples a = levelEffect(quiet), b = levelEffect(loud);
-    EXPECT_NEAR(loudestRms(a, 0.05), loudestRms(b, 0.05), 0.01f);
+    const Samples levelled = levelEffect(quiet, -20.0);
+    EXPECT_NEAR(integratedLoudness({&levelled}), -20.0, 0.2);
     Samples click(4410, 0.001f);
     click[100] = 1.0f;  // quiet overall, so the loudness gain would push its peak past full scale
-    EXPECT_LE(peak(levelEffect(click)), dbGain(-2.0) + 1e-4f);
+    EXPECT_LT(peak(levelEffect(click, -12.0)), dbGain(-2.0));
 }
 
 TEST(Effects, EveryRecipeRendersAShortNonSilentSound) {
     std::set<std::string> names;
     for (const EffectRecipe& recipe : effectRecipes()) {
-        const Samples s = levelEffect(recipe.render());
+        const Samples s = renderEffect(recipe);
         EXPECT_TRUE(names.insert(recipe.file).second) << recipe.file << " twice";
         EXPECT_GT(s.size(), samplesFor(0.03)) << recipe.file;
         EXPECT_LT(s.size(), samplesFor(2.5)) << recipe.file;
         EXPECT_GT(peak(s), 0.1f) << recipe.file;
-        EXPECT_EQ(s, levelEffect(recipe.render())) << recipe.file << " not repeatable";
+        EXPECT_EQ(s, renderEffect(recipe)) << recipe.file << " not repeatable";
+        EXPECT_NEAR(integratedLoudness({&s}), roleLoudness(recipe.role), 1.0) << recipe.file;
+        // It starts at once and stops soon after it has become inaudible.
+        const auto quieter = [&](double db) { return [db](float x) { return std::fabs(x) < dbGain(db); }; };
+        const auto lead = std::find_if_not(s.begin(), s.end(), quieter(-60)) - s.begin();
+        const auto tail = std::find_if_not(s.rbegin(), s.rend(), quieter(-50)) - s.rbegin();
+        EXPECT_LE(lead, std::ptrdiff_t(samplesFor(0.002))) << recipe.file;
+        EXPECT_LE(tail, std::ptrdiff_t(samplesFor(0.02))) << recipe.file;
     }
 }
 
 // The effect written as `file`, rendered and levelled.
 Samples effect(const std::string& file) {
     for (const EffectRecipe& recipe : effectRecipes()) {
-        if (recipe.file == file) return levelEffect(recipe.render());
+        if (recipe.file == file) return renderEffect(recipe);
     }
     ADD_FAILURE() << file << " has no recipe";
     return {};
