@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <numbers>
 
@@ -123,6 +124,15 @@ double truePeakDb(const Samples& s) {
         }
     }
     return top > 0 ? 20.0 * std::log10(top) : SILENT;
+}
+
+std::string describeLevel(const std::vector<const Samples*>& channels) {
+    double top = SILENT;
+    for (const Samples* channel : channels) top = std::max(top, truePeakDb(*channel));
+    char text[64];
+    std::snprintf(text, sizeof text, "%5.1f LUFS %5.1f dBTP %6.2f s", integratedLoudness(channels), top,
+                  double(channels[0]->size()) / RATE);
+    return text;
 }
 
 }  // namespace audio

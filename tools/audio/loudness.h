@@ -3,6 +3,7 @@
 // and the effects are levelled with it, and the tests check the written files with it.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "dsp.h"
@@ -23,5 +24,9 @@ inline double truePeakDb(const Stereo& s) {
     const double left = truePeakDb(s.left), right = truePeakDb(s.right);
     return left > right ? left : right;
 }
+
+// "-16.0 LUFS  -2.3 dBTP  92.90 s": loudness, true peak and length of equally long
+// channels, for the review lists in the contact folder.
+std::string describeLevel(const std::vector<const Samples*>& channels);
 
 }  // namespace audio

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <future>
 #include <numbers>
 #include <utility>
@@ -237,12 +238,13 @@ void circularEcho(Samples& channel, double delaySeconds, float feedback, float w
     }
 }
 
-// Renders one title and writes its Ogg file and its contact sheet.
-void writeTitle(const std::filesystem::path& out, const Song& song) {
+// Renders one title, writes its Ogg file and its contact sheet, and returns its level.
+std::string writeTitle(const std::filesystem::path& out, const Song& song) {
     const Stereo loop = renderSong(song);
     tools::writeFile(out / "data" / "music" / song.file, encodeOgg({&loop.left, &loop.right}, MUSIC_QUALITY));
     const std::string stem = song.file.substr(0, song.file.find('.'));
     tools::writePng(out / "contact" / ("music_" + stem + ".png"), contactSheet(loop, song.beats));
+    return describeLevel({&loop.left, &loop.right});
 }
 
 }  // namespace
@@ -292,15 +294,16 @@ void writeMusic(const std::filesystem::path& out) {
     // the order in which the threads finish.
     std::filesystem::create_directories(out / "data" / "music");
     std::filesystem::create_directories(out / "contact");
-    std::vector<std::future<void>> jobs;
+    std::vector<std::future<std::string>> jobs;
     const std::vector<Song> songs = composeSongs();
     for (const Song& song : songs) {
-        jobs.push_back(std::async(std::launch::async, [&out, &song] { writeTitle(out, song); }));
+        jobs.push_back(std::async(std::launch::async, [&out, &song] { return writeTitle(out, song); }));
     }
     std::string summaries;
     for (size_t i = 0; i < songs.size(); ++i) {
-        jobs[i].get();
-        summaries += songs[i].file + ": " + songs[i].summary + "\n";
+        char target[32];
+        std::snprintf(target, sizeof target, " (target %.0f LUFS)", songs[i].loudness);
+        summaries += songs[i].file + ": " + songs[i].summary + "\n    " + jobs[i].get() + target + "\n";
     }
     tools::writeFile(out / "contact" / "music.txt", tools::Bytes(summaries.begin(), summaries.end()));
 }

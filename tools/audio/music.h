@@ -75,7 +75,7 @@ Stereo renderSong(const Song& song);
 std::vector<Song> composeSongs();
 
 // Renders and writes every title into OUT/data/music/, and for review a spectrogram
-// sheet of each and a list of their keys, tempi and forms into OUT/contact/.
+// sheet of each and a list of their keys, tempi, forms and levels into OUT/contact/.
 void writeMusic(const std::filesystem::path& out);
 
 }  // namespace audio

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "contact.h"
 #include "encode.h"
@@ -68,14 +69,20 @@ Samples renderEffect(const EffectRecipe& recipe) { return levelEffect(recipe.ren
 
 void writeEffects(const std::filesystem::path& out) {
     Samples all;  // every effect in table order, a quarter second apart, for the review sheet
+    std::string levels;
     for (const EffectRecipe& recipe : effectRecipes()) {
         const Samples sound = renderEffect(recipe);
         const tools::Bytes bytes = endsWith(recipe.file, ".wav") ? encodeWav(sound) : encodeOgg({&sound}, EFFECT_QUALITY);
         tools::writeFile(out / "data" / "sfx" / recipe.file, bytes);
         mixInto(all, sound, all.size());
         all.resize(all.size() + samplesFor(0.25), 0.0f);
+        char line[128];
+        std::snprintf(line, sizeof line, "%-18s %s (target %.0f LUFS)\n", recipe.file.c_str(),
+                      describeLevel({&sound}).c_str(), roleLoudness(recipe.role));
+        levels += line;
     }
     tools::writePng(out / "contact" / "sfx.png", contactSheet(Stereo{all, all}, 0));
+    tools::writeFile(out / "contact" / "sfx.txt", tools::Bytes(levels.begin(), levels.end()));
 }
 
 }  // namespace audio

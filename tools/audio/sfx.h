@@ -39,7 +39,7 @@ Samples levelEffect(Samples raw, double loudness);
 Samples renderEffect(const EffectRecipe& recipe);
 
 // Renders, levels and writes every effect into OUT/data/sfx/, and for review a sheet
-// of all of them in table order into OUT/contact/sfx.png.
+// of all of them in table order into OUT/contact/sfx.png and their levels into sfx.txt.
 void writeEffects(const std::filesystem::path& out);
 
 }  // namespace audio
