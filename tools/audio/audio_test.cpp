@@ -252,12 +252,29 @@ TEST(Music, EveryTitleIsAWholeNumberOfBarsWithNotesInsideIt) {
     EXPECT_EQ(files, (std::set<std::string>{"ambient.ogg", "ingame1.ogg", "ingame2.ogg", "win.ogg", "main.ogg"}));
 }
 
+// The music title `file` as the generator wrote it, one buffer per channel.
+std::vector<Samples> writtenTitle(const std::string& file) {
+    return decodeOgg(tools::readFile(PENDREL_DATA_DIR "/music/" + file));
+}
+
 TEST(Music, EveryWrittenTitleHasItsLoudnessAndHeadroom) {
     for (const Song& song : composeSongs()) {
-        const std::vector<Samples> title = decodeOgg(tools::readFile(PENDREL_DATA_DIR "/music/" + song.file));
+        const std::vector<Samples> title = writtenTitle(song.file);
         ASSERT_EQ(title.size(), 2u) << song.file;
         EXPECT_NEAR(integratedLoudness({&title[0], &title[1]}), song.loudness, 1.0) << song.file;
         EXPECT_LE(std::max(truePeakDb(title[0]), truePeakDb(title[1])), -1.0) << song.file;
+    }
+}
+
+TEST(Music, BoardEventsStandAboveTheLevelMusicAtDefaultVolumes) {
+    double music = -INFINITY;  // the louder level title, at the default music volume of 140/280
+    for (const char* file : {"ingame1.ogg", "ingame2.ogg"}) {
+        const std::vector<Samples> title = writtenTitle(file);
+        music = std::max(music, integratedLoudness({&title[0], &title[1]}) + 20 * std::log10(0.5));
+    }
+    for (const char* file : {"moss2.ogg", "stone2.ogg", "bomb.ogg", "explosion.ogg", "explosion2.wav"}) {
+        const Samples sound = effect(file);  // at the default effect volume of 210/280
+        EXPECT_GE(integratedLoudness({&sound}) + 20 * std::log10(0.75), music + 3.0) << file;
     }
 }
 
