@@ -1,7 +1,8 @@
 // The generated sounds as the game loads them: every effect file of the sound table and
 // every music title exists in the format its name says, decodes, has a fitting length,
-// stays below -1 dBFS, is not silent, the effects share one loudness, and each music
-// title's end runs into its start without a click or a jump in level.
+// stays below -1 dBFS, is not silent, and each music title's end runs into its start
+// without a click or a jump in level. (The tool's own tests hold each effect to the
+// loudness of its role.)
 #include <algorithm>
 #include <cmath>
 #include <fstream>
@@ -65,7 +66,6 @@ std::string magic(const std::string& path) {
 Sound load(const std::string& path, int flags) { return loadSound(String(path.begin(), path.end()), flags); }
 
 TEST(GeneratedAudio, EveryEffectIsShortCleanAndAudible) {
-    std::vector<double> loudness;
     for (const std::string& name : EFFECT_FILES) {
         const std::string path = "data/sfx/" + name;
         EXPECT_EQ(magic(path), name.ends_with(".wav") ? "RIFF" : "OggS") << path;
@@ -74,14 +74,7 @@ TEST(GeneratedAudio, EveryEffectIsShortCleanAndAudible) {
         EXPECT_GT(seconds(*sound), 0.05) << path;
         EXPECT_LE(seconds(*sound), name == "lionroar.wav" ? 2.5 : 1.5) << path;
         EXPECT_LE(peak(*sound), CEILING) << path << " clips";
-        loudness.push_back(loudestDb(*sound));
-        EXPECT_GT(loudness.back(), -30.0) << path << " is (nearly) silent";
-    }
-    std::vector<double> sorted = loudness;
-    std::sort(sorted.begin(), sorted.end());
-    const double median = sorted[sorted.size() / 2];
-    for (size_t i = 0; i < loudness.size(); ++i) {
-        EXPECT_NEAR(loudness[i], median, 4.0) << EFFECT_FILES[i] << " stands out from the set";
+        EXPECT_GT(loudestDb(*sound), -30.0) << path << " is (nearly) silent";
     }
 }
 

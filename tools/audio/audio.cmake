@@ -6,7 +6,8 @@
 set(AUDIO_DIR ${CMAKE_CURRENT_SOURCE_DIR}/audio)
 set(AUDIO_SOURCES
   ${AUDIO_DIR}/dsp.cpp ${AUDIO_DIR}/encode.cpp ${AUDIO_DIR}/sfx.cpp ${AUDIO_DIR}/sfx_recipes.cpp
-  ${AUDIO_DIR}/compose.cpp ${AUDIO_DIR}/songs.cpp ${AUDIO_DIR}/music.cpp ${AUDIO_DIR}/contact.cpp)
+  ${AUDIO_DIR}/compose.cpp ${AUDIO_DIR}/songs.cpp ${AUDIO_DIR}/music.cpp ${AUDIO_DIR}/contact.cpp
+  ${AUDIO_DIR}/loudness.cpp)
 find_package(Threads REQUIRED)
 
 function(pendrel_audio_library NAME)
@@ -28,6 +29,9 @@ if(PENDREL_TESTS)
   endif()
   add_executable(pendrel_audio_tests ${AUDIO_DIR}/audio_test.cpp)
   target_link_libraries(pendrel_audio_tests PRIVATE ${audio_tested} GTest::gtest GTest::gtest_main)
+  # Some tests measure the files the generator wrote.
+  target_compile_definitions(pendrel_audio_tests PRIVATE PENDREL_DATA_DIR="${DATA_DIR}")
+  add_dependencies(pendrel_audio_tests data_audio)
   add_test(NAME pendrel_audio_tests COMMAND pendrel_audio_tests --gtest_brief=1)
   set_tests_properties(pendrel_audio_tests PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
 endif()

@@ -3,14 +3,17 @@
 #include <gtest/gtest.h>
 #include <vorbis/vorbisfile.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <numbers>
 #include <set>
 #include <stdexcept>
 
 #include "compose.h"
 #include "encode.h"
+#include "loudness.h"
 #include "music.h"
 #include "sfx.h"
 
@@ -19,17 +22,16 @@ namespace {
 
 float rms(const Samples& s) { return loudestRms(s, double(s.size()) / RATE); }
 
-// Decodes Ogg bytes from memory with libvorbisfile into mono-mixed floats.
-Samples decodeOgg(const tools::Bytes& bytes, int& channels) {
+// Decodes Ogg bytes from memory with libvorbisfile into one buffer per channel.
+std::vector<Samples> decodeOgg(const tools::Bytes& bytes) {
     FILE* file = fmemopen(const_cast<uint8_t*>(bytes.data()), bytes.size(), "rb");
     OggVorbis_File vf;
     EXPECT_EQ(ov_open(file, &vf, nullptr, 0), 0);
-    channels = ov_info(&vf, -1)->channels;
-    Samples out;
+    std::vector<Samples> out(size_t(ov_info(&vf, -1)->channels));
     float** pcm = nullptr;
     int section = 0;
     for (long n; (n = ov_read_float(&vf, &pcm, 4096, &section)) > 0;) {
-        for (long i = 0; i < n; ++i) out.push_back(pcm[0][i]);
+        for (size_t c = 0; c < out.size(); ++c) out[c].insert(out[c].end(), pcm[c], pcm[c] + n);
     }
     ov_clear(&vf);
     return out;
@@ -97,26 +99,105 @@ TEST(Dsp, EnvelopesStartAndEndQuiet) {
     EXPECT_NEAR(peak(s), 1.0f, 0.01f);
 }
 
-TEST(Effects, LevellingEvensLoudnessAndKeepsHeadroom) {
-    Samples quiet = tone(Wave::Sine, 0.4, 440), loud = tone(Wave::Saw, 0.4, 220);
+TEST(Loudness, ReadsTheReferenceToneAndGatesSilence) {
+    Samples sine = tone(Wave::Sine, 5.0, 997);
+    scale(sine, dbGain(-20));
+    EXPECT_NEAR(integratedLoudness({&sine}), -23.0, 0.1);
+    EXPECT_NEAR(integratedLoudness({&sine, &sine}), -20.0, 0.1);
+    // Five seconds of tone, fifteen of near-silence: only the blocks across the edge count
+    // besides the tone (ungated the mean would read -29).
+    Samples gapped = sine;
+    gapped.resize(sine.size() * 4, 1e-5f);
+    EXPECT_NEAR(integratedLoudness({&gapped}), -23.1, 0.1);
+    const Samples silence(RATE, 0.0f), hum(RATE, 1e-5f);
+    EXPECT_EQ(integratedLoudness({&silence}), -INFINITY);
+    EXPECT_EQ(integratedLoudness({&hum}), -INFINITY);
+}
+
+TEST(Loudness, TruePeakFindsTheTopBetweenSamples) {
+    // A quarter of the rate, sampled 45 degrees off its peaks: every sample is at 0.707 of the top.
+    Samples s(RATE);
+    for (size_t i = 0; i < s.size(); ++i) s[i] = 0.5f * float(std::sin(std::numbers::pi * (double(i) / 2 + 0.25)));
+    EXPECT_NEAR(20 * std::log10(peak(s)), -9.03, 0.05);
+    EXPECT_NEAR(truePeakDb(s), -6.02, 0.2);
+    EXPECT_NEAR(truePeakDb(tone(Wave::Sine, 0.5, 1000)), 0.0, 0.05);
+    EXPECT_EQ(truePeakDb(Samples(100, 0.0f)), -INFINITY);
+}
+
+TEST(Effects, LevellingReachesTheLoudnessAndKeepsHeadroom) {
+    Samples quiet = tone(Wave::Sine, 0.4, 440);
     scale(quiet, 0.05f);
-    const Samples a = levelEffect(quiet), b = levelEffect(loud);
-    EXPECT_NEAR(loudestRms(a, 0.05), loudestRms(b, 0.05), 0.01f);
+    const Samples levelled = levelEffect(quiet, -20.0);
+    EXPECT_NEAR(integratedLoudness({&levelled}), -20.0, 0.2);
     Samples click(4410, 0.001f);
     click[100] = 1.0f;  // quiet overall, so the loudness gain would push its peak past full scale
-    EXPECT_LE(peak(levelEffect(click)), dbGain(-2.0) + 1e-4f);
+    EXPECT_LT(peak(levelEffect(click, -12.0)), dbGain(-2.0));
 }
 
 TEST(Effects, EveryRecipeRendersAShortNonSilentSound) {
     std::set<std::string> names;
     for (const EffectRecipe& recipe : effectRecipes()) {
-        const Samples s = levelEffect(recipe.render());
+        const Samples s = renderEffect(recipe);
         EXPECT_TRUE(names.insert(recipe.file).second) << recipe.file << " twice";
         EXPECT_GT(s.size(), samplesFor(0.03)) << recipe.file;
         EXPECT_LT(s.size(), samplesFor(2.5)) << recipe.file;
         EXPECT_GT(peak(s), 0.1f) << recipe.file;
-        EXPECT_EQ(s, levelEffect(recipe.render())) << recipe.file << " not repeatable";
+        EXPECT_EQ(s, renderEffect(recipe)) << recipe.file << " not repeatable";
+        EXPECT_NEAR(integratedLoudness({&s}), roleLoudness(recipe.role), 1.0) << recipe.file;
+        // It starts at once and stops soon after it has become inaudible.
+        const auto quieter = [&](double db) { return [db](float x) { return std::fabs(x) < dbGain(db); }; };
+        const auto lead = std::find_if_not(s.begin(), s.end(), quieter(-60)) - s.begin();
+        const auto tail = std::find_if_not(s.rbegin(), s.rend(), quieter(-50)) - s.rbegin();
+        EXPECT_LE(lead, std::ptrdiff_t(samplesFor(0.002))) << recipe.file;
+        EXPECT_LE(tail, std::ptrdiff_t(samplesFor(0.02))) << recipe.file;
     }
+}
+
+// The effect written as `file`, rendered and levelled.
+Samples effect(const std::string& file) {
+    for (const EffectRecipe& recipe : effectRecipes()) {
+        if (recipe.file == file) return renderEffect(recipe);
+    }
+    ADD_FAILURE() << file << " has no recipe";
+    return {};
+}
+
+// Pitch in Hz of the 20 ms from `start`: the shortest lag (100 Hz to 2 kHz) whose
+// autocorrelation comes within 10 % of the best, or 0 when nothing repeats.
+double framePitch(const Samples& s, size_t start) {
+    const size_t frame = samplesFor(0.02), shortest = RATE / 2000, longest = RATE / 100;
+    std::vector<double> correlation(longest + 1, 0.0);
+    double energy = 1e-12;
+    for (size_t i = 0; i < frame; ++i) energy += double(s[start + i]) * s[start + i];
+    for (size_t lag = shortest; lag <= longest; ++lag) {
+        for (size_t i = 0; i < frame; ++i) correlation[lag] += double(s[start + i]) * s[start + i + lag] / energy;
+    }
+    const double best = *std::max_element(correlation.begin(), correlation.end());
+    if (best < 0.5) return 0;
+    size_t lag = shortest;
+    while (correlation[lag] < 0.9 * best || correlation[lag] < correlation[lag + 1]) ++lag;
+    return double(RATE) / double(lag);
+}
+
+TEST(Effects, TheMatchChimeIsShortWithOneClearPitch) {
+    const Samples chime = effect("swap.wav");
+    EXPECT_GE(chime.size(), samplesFor(0.15));
+    EXPECT_LE(chime.size(), samplesFor(0.4));
+    const float top = peak(chime);
+    size_t onset = 0;
+    while (std::fabs(chime[onset]) < 0.5f * top) ++onset;
+    EXPECT_LE(onset, samplesFor(0.005));
+    std::vector<double> pitches;
+    for (size_t at = 0; at + samplesFor(0.02) + RATE / 100 < chime.size(); at += samplesFor(0.02)) {
+        pitches.push_back(framePitch(chime, at));
+    }
+    std::vector<double> sorted = pitches;
+    std::sort(sorted.begin(), sorted.end());
+    const double median = sorted[sorted.size() / 2];
+    EXPECT_GT(median, 100.0);
+    const auto steady = std::count_if(pitches.begin(), pitches.end(),
+                                      [&](double hz) { return std::fabs(hz - median) < 0.03 * median; });
+    EXPECT_GE(double(steady), 0.8 * double(pitches.size())) << "pitch " << median << " Hz";
 }
 
 TEST(Encode, WavHeaderDescribesMono16BitData) {
@@ -134,31 +215,17 @@ TEST(Encode, OggKeepsLengthAndIsRepeatable) {
     const Samples s = tone(Wave::Sine, 0.7, 330);
     const tools::Bytes first = encodeOgg({&s}, 0.4f);
     EXPECT_EQ(first, encodeOgg({&s}, 0.4f));
-    int channels = 0;
-    const Samples decoded = decodeOgg(first, channels);
-    EXPECT_EQ(channels, 1);
-    EXPECT_EQ(decoded.size(), s.size());
-    EXPECT_NEAR(rms(decoded), rms(s), 0.02f);
+    const std::vector<Samples> decoded = decodeOgg(first);
+    ASSERT_EQ(decoded.size(), 1u);
+    EXPECT_EQ(decoded[0].size(), s.size());
+    EXPECT_NEAR(rms(decoded[0]), rms(s), 0.02f);
 }
 
 TEST(Encode, StereoOggKeepsItsChannelsApart) {
     const Samples left = tone(Wave::Sine, 0.5, 440), right(left.size(), 0.0f);
-    const tools::Bytes bytes = encodeOgg({&left, &right}, 0.4f);
-    FILE* file = fmemopen(const_cast<uint8_t*>(bytes.data()), bytes.size(), "rb");
-    OggVorbis_File vf;
-    ASSERT_EQ(ov_open(file, &vf, nullptr, 0), 0);
-    EXPECT_EQ(ov_info(&vf, -1)->channels, 2);
-    double leftSum = 0, rightSum = 0;
-    float** pcm = nullptr;
-    int section = 0;
-    for (long n; (n = ov_read_float(&vf, &pcm, 4096, &section)) > 0;) {
-        for (long i = 0; i < n; ++i) {
-            leftSum += std::fabs(pcm[0][i]);
-            rightSum += std::fabs(pcm[1][i]);
-        }
-    }
-    ov_clear(&vf);
-    EXPECT_GT(leftSum, 1000 * rightSum + 1.0);
+    const std::vector<Samples> decoded = decodeOgg(encodeOgg({&left, &right}, 0.4f));
+    ASSERT_EQ(decoded.size(), 2u);
+    EXPECT_GT(rms(decoded[0]), 1000 * rms(decoded[1]) + 0.1f);
     const Samples shorter(10, 0.0f);
     EXPECT_THROW(encodeOgg({&left, &shorter}, 0.4f), std::runtime_error);
 }
@@ -185,6 +252,32 @@ TEST(Music, EveryTitleIsAWholeNumberOfBarsWithNotesInsideIt) {
     EXPECT_EQ(files, (std::set<std::string>{"ambient.ogg", "ingame1.ogg", "ingame2.ogg", "win.ogg", "main.ogg"}));
 }
 
+// The music title `file` as the generator wrote it, one buffer per channel.
+std::vector<Samples> writtenTitle(const std::string& file) {
+    return decodeOgg(tools::readFile(PENDREL_DATA_DIR "/music/" + file));
+}
+
+TEST(Music, EveryWrittenTitleHasItsLoudnessAndHeadroom) {
+    for (const Song& song : composeSongs()) {
+        const std::vector<Samples> title = writtenTitle(song.file);
+        ASSERT_EQ(title.size(), 2u) << song.file;
+        EXPECT_NEAR(integratedLoudness({&title[0], &title[1]}), song.loudness, 1.0) << song.file;
+        EXPECT_LE(std::max(truePeakDb(title[0]), truePeakDb(title[1])), -1.0) << song.file;
+    }
+}
+
+TEST(Music, BoardEventsStandAboveTheLevelMusicAtDefaultVolumes) {
+    double music = -INFINITY;  // the louder level title, at the default music volume of 140/280
+    for (const char* file : {"ingame1.ogg", "ingame2.ogg"}) {
+        const std::vector<Samples> title = writtenTitle(file);
+        music = std::max(music, integratedLoudness({&title[0], &title[1]}) + 20 * std::log10(0.5));
+    }
+    for (const char* file : {"moss2.ogg", "stone2.ogg", "bomb.ogg", "explosion.ogg", "explosion2.wav"}) {
+        const Samples sound = effect(file);  // at the default effect volume of 210/280
+        EXPECT_GE(integratedLoudness({&sound}) + 20 * std::log10(0.75), music + 3.0) << file;
+    }
+}
+
 TEST(Music, NotesPastTheEndWrapRoundToTheStart) {
     Song song{"test.ogg", "", 120, 8, 0.5, 0.0f, 0.0f, {}};
     song.tracks.push_back(Track{Instrument::Pad, 1.0f, 0.0f, {Note{7, 2, 60, 1.0f}}});
@@ -192,7 +285,7 @@ TEST(Music, NotesPastTheEndWrapRoundToTheStart) {
     EXPECT_EQ(loop.size(), samplesFor(4.0));
     const Samples head(loop.left.begin(), loop.left.begin() + std::ptrdiff_t(samplesFor(0.4)));
     EXPECT_GT(peak(head), 0.05f);
-    EXPECT_LE(std::max(peak(loop.left), peak(loop.right)), dbGain(-2.0) + 1e-4f);
+    EXPECT_LE(truePeakDb(loop), -2.0 + 1e-3);
 }
 
 TEST(Music, EchoRunsRoundTheLoop) {

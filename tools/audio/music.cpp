@@ -3,18 +3,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <future>
 #include <numbers>
 #include <utility>
 
 #include "contact.h"
 #include "encode.h"
+#include "loudness.h"
 
 namespace audio {
 
 namespace {
 
-constexpr double PEAK_LIMIT_DB = -2.0;
+constexpr double TRUE_PEAK_LIMIT_DB = -2.0;  // the Ogg encoder adds a few tenths of a dB
 constexpr float MUSIC_QUALITY = 0.4f;  // about 130 kbit/s stereo: 1-2 MB for a title of a minute or two
 
 // A slow pitch wobble applied by resampling: vibrato for strings and flute.
@@ -236,12 +238,13 @@ void circularEcho(Samples& channel, double delaySeconds, float feedback, float w
     }
 }
 
-// Renders one title and writes its Ogg file and its contact sheet.
-void writeTitle(const std::filesystem::path& out, const Song& song) {
+// Renders one title, writes its Ogg file and its contact sheet, and returns its level.
+std::string writeTitle(const std::filesystem::path& out, const Song& song) {
     const Stereo loop = renderSong(song);
     tools::writeFile(out / "data" / "music" / song.file, encodeOgg({&loop.left, &loop.right}, MUSIC_QUALITY));
     const std::string stem = song.file.substr(0, song.file.find('.'));
     tools::writePng(out / "contact" / ("music_" + stem + ".png"), contactSheet(loop, song.beats));
+    return describeLevel({&loop.left, &loop.right});
 }
 
 }  // namespace
@@ -277,10 +280,11 @@ Stereo renderSong(const Song& song) {
     const double delay = song.echoBeats * beatSeconds(song);
     circularEcho(mix.left, delay, song.echoFeedback, song.echoWet);
     circularEcho(mix.right, delay * 1.02, song.echoFeedback, song.echoWet);
-    const float top = std::max(peak(mix.left), peak(mix.right));
-    if (top > 0) {
-        scale(mix.left, dbGain(PEAK_LIMIT_DB) / top);
-        scale(mix.right, dbGain(PEAK_LIMIT_DB) / top);
+    const double measured = integratedLoudness({&mix.left, &mix.right});
+    if (std::isfinite(measured)) {
+        const float gain = dbGain(std::min(song.loudness - measured, TRUE_PEAK_LIMIT_DB - truePeakDb(mix)));
+        scale(mix.left, gain);
+        scale(mix.right, gain);
     }
     return mix;
 }
@@ -290,15 +294,16 @@ void writeMusic(const std::filesystem::path& out) {
     // the order in which the threads finish.
     std::filesystem::create_directories(out / "data" / "music");
     std::filesystem::create_directories(out / "contact");
-    std::vector<std::future<void>> jobs;
+    std::vector<std::future<std::string>> jobs;
     const std::vector<Song> songs = composeSongs();
     for (const Song& song : songs) {
-        jobs.push_back(std::async(std::launch::async, [&out, &song] { writeTitle(out, song); }));
+        jobs.push_back(std::async(std::launch::async, [&out, &song] { return writeTitle(out, song); }));
     }
     std::string summaries;
     for (size_t i = 0; i < songs.size(); ++i) {
-        jobs[i].get();
-        summaries += songs[i].file + ": " + songs[i].summary + "\n";
+        char target[32];
+        std::snprintf(target, sizeof target, " (target %.0f LUFS)", songs[i].loudness);
+        summaries += songs[i].file + ": " + songs[i].summary + "\n    " + jobs[i].get() + target + "\n";
     }
     tools::writeFile(out / "contact" / "music.txt", tools::Bytes(summaries.begin(), summaries.end()));
 }

@@ -58,6 +58,7 @@ struct Song {
     float echoFeedback = 0.3f;
     float echoWet = 0.2f;
     std::vector<Track> tracks;
+    double loudness = -18;  // integrated loudness the loop is levelled to, in LUFS
 };
 
 // Seconds of one beat at the song's tempo.
@@ -66,14 +67,15 @@ inline double beatSeconds(const Song& song) { return 60.0 / song.bpm; }
 // Renders one note of an instrument: `seconds` held, plus its own release tail.
 Samples playNote(Instrument instrument, double hz, double seconds, float velocity, uint32_t seed);
 
-// Renders the whole loop, exactly beats × beat length long, levelled to a -2 dBFS peak.
+// Renders the whole loop, exactly beats × beat length long, levelled to the song's loudness
+// unless that would lift its true peak above -2 dBTP (room for the Ogg encoder's overshoot).
 Stereo renderSong(const Song& song);
 
 // The five titles of the game, composed in songs.cpp.
 std::vector<Song> composeSongs();
 
 // Renders and writes every title into OUT/data/music/, and for review a spectrogram
-// sheet of each and a list of their keys, tempi and forms into OUT/contact/.
+// sheet of each and a list of their keys, tempi, forms and levels into OUT/contact/.
 void writeMusic(const std::filesystem::path& out);
 
 }  // namespace audio

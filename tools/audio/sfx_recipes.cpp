@@ -2,6 +2,7 @@
 // plays them: interface, board, power-ups, meteor and the rewards. Levels are set
 // afterwards by levelEffect, so a recipe only shapes its sound.
 #include <cmath>
+#include <numbers>
 
 #include "sfx.h"
 
@@ -109,10 +110,17 @@ Samples popup() {
     return s;
 }
 
-// A page or panel sliding up: rising air with a light tone.
+// Gems moving or a panel sliding up, played with every swap and every match: a soft
+// short upward glide from G to D, dull and quiet enough to sit under the match chime.
 Samples turnUp() {
-    Samples s = whoosh(0.35, 21, 600, 4000);
-    mixInto(s, blip(Wave::Triangle, 0.3, 500, 1000, 0.1), 0, 0.3f);
+    Samples s = tone(Wave::Triangle, 0.22, noteHz(67), noteHz(74));
+    mixInto(s, tone(Wave::Sine, 0.22, noteHz(55), noteHz(62)), 0, 0.6f);
+    lowpass(s, 1800);
+    adsr(s, 0.012, 0.05, 0.6f, 0.14);
+    Samples air = noise(0.22, 21);
+    bandpass(air, 2500, 0.8);
+    adsr(air, 0.03, 0.05, 0.3f, 0.12);
+    mixInto(s, air, 0, 0.08f);
     return s;
 }
 
@@ -136,10 +144,13 @@ Samples markFirst() { return blip(Wave::Triangle, 0.12, 1760, 1700, 0.025); }
 // The second gem picked: the same tick a fourth lower.
 Samples markSecond() { return blip(Wave::Triangle, 0.12, 1320, 1280, 0.025); }
 
-// Two gems changing places: a quick swish ending on a soft ping.
-Samples swap() {
-    Samples s = whoosh(0.22, 31, 1500, 5000);
-    mixInto(s, chime(noteHz(86), 0.3, 0.06), samplesFor(0.12), 0.5f);
+// A row cleared, played with every removed row: a bright bell-like pluck on G, the
+// tonic shared by the level music's keys, so a chain of matches rings in tune. Ratio 2
+// FM gives the odd harmonics, the added octave the even ones: one clear pitch.
+Samples rowChime() {
+    Samples s = fmTone(0.3, noteHz(79), 2.0, 2.2, 0.04);
+    mixInto(s, tone(Wave::Sine, 0.3, noteHz(91)), 0, 0.35f);
+    pluckEnvelope(s, 0.001, 0.055);
     return s;
 }
 
@@ -361,8 +372,13 @@ Samples meteorMiss() {
 
 // --- Rewards ---
 
-// A bell for a completed puzzle piece and the second chime of the board.
-Samples bellOne() { return bell(noteHz(84), 1.4); }
+// A bell for a completed puzzle piece and the second chime of the board; it rings out
+// under a long fade rather than stopping while it still sounds.
+Samples bellOne() {
+    Samples s = bell(noteHz(84), 1.4);
+    adsr(s, 0, 0, 1.0f, 0.7);
+    return s;
+}
 
 // Small glittering points of light.
 Samples glitter() {
@@ -406,21 +422,33 @@ Samples mmh() {
     return low;
 }
 
-// The roar: a growling, pitch-wobbling rasp through open vowel formants.
+// The roar: a throaty voice that swells, rises in pitch and sinks away, trembling with a
+// growl that drifts at random, through two open vowel formants.
 Samples roar() {
-    const double seconds = 2.0;
-    Samples rasp = tone(Wave::Saw, seconds, 95, 70);
-    Samples growl = tone(Wave::Sine, seconds, 27);
-    Samples breath = noise(seconds, 131);
-    for (size_t i = 0; i < rasp.size(); ++i) rasp[i] = rasp[i] * (0.7f + 0.3f * growl[i]) + 0.35f * breath[i];
+    const double seconds = 1.8;
+    Samples rasp(samplesFor(seconds));
+    Noise jitter(131);
+    double phase = 0, drift = 0;
+    for (size_t i = 0; i < rasp.size(); ++i) {
+        const double t = double(i) / double(rasp.size());
+        drift += 0.003 * (jitter.next() - drift);  // slow random wander, about -0.1..0.1
+        const double hz = (80 + 80 * std::sin(std::numbers::pi * std::pow(t, 0.6))) * (1 + 2 * drift);
+        phase += hz / RATE;
+        phase -= std::floor(phase);
+        const float growl = 0.6f + 0.4f * tableSine(26.0 * double(i) / RATE + 4 * drift);
+        rasp[i] = waveAt(Wave::Saw, phase) * growl;
+    }
+    Samples breath = noise(seconds, 132);
+    bandpass(breath, 900, 1);
+    mixInto(rasp, breath, 0, 0.2f);
     Samples body = rasp, throat = rasp;
-    bandpass(body, 700, 2);
-    bandpass(throat, 1200, 3);
-    mixInto(body, throat, 0, 0.7f);
-    mixInto(body, rasp, 0, 0.15f);
-    saturate(body, 2.0f);
-    lowpass(body, 3500);
-    adsr(body, 0.12, 0.5, 0.75f, 0.8);
+    bandpass(body, 650, 2.5);
+    bandpass(throat, 1150, 3);
+    mixInto(body, throat, 0, 0.8f);
+    mixInto(body, rasp, 0, 0.1f);
+    saturate(body, 2.5f);
+    lowpass(body, 4000);
+    adsr(body, 0.15, 0.7, 0.5f, 0.8);
     return body;
 }
 
@@ -428,28 +456,49 @@ Samples roar() {
 
 const std::vector<EffectRecipe>& effectRecipes() {
     static const std::vector<EffectRecipe> recipes = {
-        {"mark1.ogg", markFirst},           {"mark2.ogg", markSecond},
-        {"turnup.ogg", turnUp},             {"turndown.ogg", turnDown},
-        {"bell1.ogg", bellOne},             {"shuffle.ogg", shuffle},
-        {"hint.ogg", hint},                 {"failure.ogg", failure},
-        {"gamebutt1.ogg", gameButton},      {"mo.ogg", hover},
-        {"button1.ogg", buttonClick},       {"bomb.ogg", bomb},
-        {"explosion2.wav", explosionSharp}, {"pucollect.ogg", puCollect},
-        {"colorer.ogg", colorer},           {"match.ogg", match},
-        {"swap.wav", swap},                 {"enterping.ogg", enterPing},
-        {"pucollect2.ogg", puCollectHigh},  {"contact2.ogg", contact},
-        {"explosion.ogg", explosion},       {"pu_select.wav", puSelect},
-        {"pu_deselect.wav", puDeselect},    {"puhit.ogg", puHit},
-        {"takepu.ogg", takePu},             {"glitter.ogg", glitter},
-        {"laypart.ogg", layPart},           {"pustart.ogg", puStart},
-        {"stone2.ogg", stoneCrack},         {"butt.ogg", plainButton},
-        {"moss2.ogg", moss},                {"mmh1.ogg", mmh},
-        {"pufull.ogg", puFull},             {"puno.ogg", puNo},
-        {"cash.ogg", cash},                 {"build.ogg", build},
-        {"vexatris_down.ogg", pieceDown},   {"lionroar.wav", roar},
-        {"pu_unlocked.wav", puUnlocked},    {"meteorappears.ogg", meteorAppears},
-        {"meteorhit.ogg", meteorHit},       {"meteormiss.ogg", meteorMiss},
-        {"popup.wav", popup},
+        {"mark1.ogg", Role::Interface, markFirst},
+        {"mark2.ogg", Role::Interface, markSecond},
+        {"turnup.ogg", Role::Movement, turnUp},
+        {"turndown.ogg", Role::Interface, turnDown},
+        {"bell1.ogg", Role::Reward, bellOne},
+        {"shuffle.ogg", Role::Movement, shuffle},
+        {"hint.ogg", Role::Movement, hint},
+        {"failure.ogg", Role::Movement, failure},
+        {"gamebutt1.ogg", Role::Interface, gameButton},
+        {"mo.ogg", Role::Interface, hover},
+        {"button1.ogg", Role::Interface, buttonClick},
+        {"bomb.ogg", Role::BoardEvent, bomb},
+        {"explosion2.wav", Role::BoardEvent, explosionSharp},
+        {"pucollect.ogg", Role::Reward, puCollect},
+        {"colorer.ogg", Role::Reward, colorer},
+        {"match.ogg", Role::Reward, match},
+        {"swap.wav", Role::Reward, rowChime},
+        {"enterping.ogg", Role::Interface, enterPing},
+        {"pucollect2.ogg", Role::Reward, puCollectHigh},
+        {"contact2.ogg", Role::Movement, contact},
+        {"explosion.ogg", Role::BoardEvent, explosion},
+        {"pu_select.wav", Role::Interface, puSelect},
+        {"pu_deselect.wav", Role::Interface, puDeselect},
+        {"puhit.ogg", Role::BoardEvent, puHit},
+        {"takepu.ogg", Role::Movement, takePu},
+        {"glitter.ogg", Role::Reward, glitter},
+        {"laypart.ogg", Role::Movement, layPart},
+        {"pustart.ogg", Role::Reward, puStart},
+        {"stone2.ogg", Role::BoardEvent, stoneCrack},
+        {"butt.ogg", Role::Interface, plainButton},
+        {"moss2.ogg", Role::BoardEvent, moss},
+        {"mmh1.ogg", Role::Reward, mmh},
+        {"pufull.ogg", Role::Reward, puFull},
+        {"puno.ogg", Role::Interface, puNo},
+        {"cash.ogg", Role::Reward, cash},
+        {"build.ogg", Role::Reward, build},
+        {"vexatris_down.ogg", Role::Movement, pieceDown},
+        {"lionroar.wav", Role::BoardEvent, roar},
+        {"pu_unlocked.wav", Role::Reward, puUnlocked},
+        {"meteorappears.ogg", Role::BoardEvent, meteorAppears},
+        {"meteorhit.ogg", Role::BoardEvent, meteorHit},
+        {"meteormiss.ogg", Role::BoardEvent, meteorMiss},
+        {"popup.wav", Role::Interface, popup},
     };
     return recipes;
 }

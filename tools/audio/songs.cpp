@@ -78,6 +78,7 @@ void singSection(Track& voice, const Progression& section, const Key& key, doubl
 // First level track: G major, bright four-on-the-floor pop with a square lead.
 Song ingame1() {
     Song song{"ingame1.ogg", "", 124, 192, 0.75, 0.3f, 0.18f, {}};
+    song.loudness = -16;
     const Key key = majorKey(67);
     const Progression a = bars({major(55), major(50), minor(52), major(48)});
     const Progression b = bars({major(48), major(50), minor(59), minor(52)});
@@ -112,6 +113,7 @@ Song ingame1() {
 // Second level track: D dorian, quicker, marimba ostinato and syncopated bass.
 Song ingame2() {
     Song song{"ingame2.ogg", "", 136, 224, 0.5, 0.25f, 0.15f, {}};
+    song.loudness = -16;
     const Key key = dorianKey(62);
     const Progression a = bars({minor7(50), major(55), minor7(50), major(55)});
     const Progression a2 = bars({minor7(50), major(55), major(58), major(60)});
@@ -147,6 +149,7 @@ Song ingame2() {
 // The won level: C major fanfare with brass, timpani and bells.
 Song win() {
     Song song{"win.ogg", "", 100, 112, 0.5, 0.3f, 0.2f, {}};
+    song.loudness = -16;
     const Key key = majorKey(60);
     const Progression a = bars({major(48), major(53), major(48), major(55)});
     const Progression a2 = bars({minor(57), major(53), major(55), major(48)});
