@@ -144,7 +144,7 @@ TEST_F(GameRun, DamagedFontFileEndsWithABoxNamingIt) {
     std::ofstream(folder / "data/fonts/text.zgf", std::ios::binary) << std::string("\x41\0\0\0OUTLINE\n", 12);
     std::string dumpFile = game.scratch("badfont.json").string();
     GameResult result = game.run({"--headless", "--frames", "5", "--dump", dumpFile}, folder);
-    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.exitCode, 1) << "a failure that ends the game";
     EXPECT_NE(result.errorOutput.find("data/fonts/text.zgf"), std::string::npos) << result.errorOutput;
     EXPECT_FALSE(std::filesystem::exists(dumpFile)) << "the game ended before its first frame";
 }
