@@ -54,7 +54,22 @@ void pasteAt(Pixmap& target, const Pixmap* piece, float x, float y) {
     if (piece) pastePixmap(target, *piece, floatToInt(x), floatToInt(y));
 }
 
+// The number of items of `kind` the current level asks for; 0 outside the goal table.
+int levelGoal(const TSpieler& player, int kind) {
+    const int level = player.Level;
+    if (kind < 1 || kind > 5 || level < 1 || level >= int(player.itemsToDestroyData.size())) return 0;
+    return player.itemsToDestroyData[size_t(level)][size_t(kind)];
+}
+
+// The middle of a header text line, where its icon is centred.
+float headerLineMiddle() { return 8 + float(fontText.GetFontHeight()) / 2; }
+
 }  // namespace
+
+GoalCell goalCellState(int goal, int left) {
+    if (goal <= 0) return GoalCell::Absent;
+    return left > 0 ? GoalCell::Open : GoalCell::Done;
+}
 
 std::pair<int, int> borderPieceOffset(int piece) {
     bool pasted = piece >= 1 && piece <= 24 && PIECE_OFFSETS[size_t(piece)].pasted;
@@ -73,6 +88,9 @@ int vexaTSceneMatch3::preloadImages() {
     _imgCellMark.LoadFromDisk(u"data/match3/cellmark.png", 1, -1);
     _imgGameUIMatch3.LoadFromDisk(u"data/match3/m3uiup.png", 1, -1);
     _imgPlaysign.LoadFromDisk(u"data/texts/gameon.png", 1, -1);
+    _imgHudClock.LoadFromDisk(u"data/match3/hudclock.png", 1, -1);
+    _imgHudPoints.LoadFromDisk(u"data/match3/hudpoints.png", 1, -1);
+    _imgGoalDone.LoadFromDisk(u"data/match3/goaldone.png", 1, -1);
     for (int n = 1; n <= 11; ++n) _imgRow[size_t(n)].LoadFromDisk(u"data/match3/cellrow" + intToString(n) + u".png", 0, -1);
     for (int n = 1; n <= 24; ++n)
         _imgCellBorder[size_t(n)].LoadFromDisk(u"data/match3/border" + intToString(n) + u".png", 0, -1);
@@ -235,7 +253,8 @@ void vexaTSceneMatch3::drawHintArrows() {
     setAlpha(g_boardAlpha);
 }
 
-// The sign shrinks from double size while fading in over 40 frames, holds, and fades out.
+// The sign shrinks from double size while fading in over 40 frames, holds, and fades out; it
+// names the level on its lower band.
 int vexaTSceneMatch3::_playsign() {
     if (_runtime >= 150) return 0;
     if (_runtime > 50 && _runtime <= 140) {
@@ -243,14 +262,24 @@ int vexaTSceneMatch3::_playsign() {
         setScale(2 - a, 2 - a);
         setAlpha(a);
         _imgPlaysign.PaintXY(512, 384);
+        drawLevelName(2 - a);
     } else if (_runtime > 140) {
         setScale(1, 1);
         setAlpha(float(150 - _runtime) * 0.1f);
         _imgPlaysign.PaintXY(512, 384);
+        drawLevelName(1);
     }
     setAlpha(1);
     setScale(1, 1);
     return 0;
+}
+
+// Centred on the sign's lower band, 45 px below its middle, scaled with the sign.
+void vexaTSceneMatch3::drawLevelName(float signScale) {
+    constexpr float NAME_MIDDLE_BELOW_CENTRE = 45;
+    setScale(signScale, signScale);
+    float top = 384 + (NAME_MIDDLE_BELOW_CENTRE - float(fontText.GetFontHeight()) / 2) * signScale;
+    fontText.DrawText(levelName(currentPlayer().Level), 512, top, 1, 1);
 }
 
 int vexaTSceneMatch3::_gameUI_drawLeveltexts(int) {
@@ -259,9 +288,20 @@ int vexaTSceneMatch3::_gameUI_drawLeveltexts(int) {
     imgClose.PaintXY(MENUBUTTON_X, MENUBUTTON_Y);
     fontText.DrawText(intToString(_mosscount), 100, 8, 1, 0);
     String points = intToString(player.StoryPoints);
-    fontText.DrawText(points, float(800 - fontText.GetTxtWidth(points) / 2), 8, 1, 0);
+    float pointsX = float(800 - fontText.GetTxtWidth(points) / 2);
+    fontText.DrawText(points, pointsX, 8, 1, 0);
     fontText.DrawText(timeText(player.time), 220, 8, 1, 0);
+    drawHeaderIcon(_imgMoss, 0.5f, 100);
+    drawHeaderIcon(_imgHudClock, 1, 220);
+    drawHeaderIcon(_imgHudPoints, 1, pointsX);
     return 0;
+}
+
+// A header icon ends 6 px before the text it stands for: the moss left, the clock, the points.
+void vexaTSceneMatch3::drawHeaderIcon(vexaTBild& icon, float scale, float textLeft) {
+    setScale(scale, scale);
+    icon.PaintXY(textLeft - 6 - float(icon.W) * scale / 2, headerLineMiddle());
+    setScale(1, 1);
 }
 
 int vexaTSceneMatch3::_gameUI_drawMenuButton() {
@@ -270,21 +310,31 @@ int vexaTSceneMatch3::_gameUI_drawMenuButton() {
     return 0;
 }
 
-// One counter per goal kind: what is left, or "--" with a dimmed picture once it is done.
-// Collected gems fly to the positions recorded here.
+// One counter per goal kind the level asks for: what is left, or a tick over the dimmed picture
+// once it is done; kinds the level does not ask for leave their place empty. Collected gems fly
+// to the positions recorded here.
 void vexaTSceneMatch3::drawGoalBar() {
     TSpieler& player = currentPlayer();
     for (int i = 1; i <= player.maxItemsToDestroy && i < 20; ++i) {
-        int left = player.getItemsLeftToDestroy(player.Level, i);
         float x = float(GEMBAR_XOFFSET + 50 * i - 25);
-        setScale(0.8f, 0.8f);
-        setAlpha(left > 0 ? 1.0f : 0.4f);
-        _imgItem[size_t(i)].PaintXY(x, GEMBAR_YOFFSET);
         g_goalX[i] = x;
         g_goalY[i] = GEMBAR_YOFFSET;
-        setScale(1, 1);
-        String count = left > 0 ? intToString(left) : String(u"--");
-        fontText.DrawText(count, x - float(fontText.GetTxtWidth(count) / 2), 36, 1, 0);
-        setAlpha(1);
+        int left = player.getItemsLeftToDestroy(player.Level, i);
+        GoalCell cell = goalCellState(levelGoal(player, i), left);
+        if (cell != GoalCell::Absent) drawGoalCounter(i, x, cell, left);
     }
+}
+
+void vexaTSceneMatch3::drawGoalCounter(int kind, float x, GoalCell cell, int left) {
+    setScale(0.8f, 0.8f);
+    setAlpha(cell == GoalCell::Open ? 1.0f : 0.4f);
+    _imgItem[size_t(kind)].PaintXY(x, GEMBAR_YOFFSET);
+    setScale(1, 1);
+    setAlpha(1);
+    if (cell == GoalCell::Done) {
+        _imgGoalDone.PaintXY(x, 36 + float(fontText.GetFontHeight()) / 2);
+        return;
+    }
+    String count = intToString(left);
+    fontText.DrawText(count, x - float(fontText.GetTxtWidth(count) / 2), 36, 1, 0);
 }

@@ -26,6 +26,19 @@ class TSpieler;
 // pieces that are drawn live instead. The roadmap's miniature boards place their pieces by it.
 std::pair<int, int> borderPieceOffset(int piece);
 
+// What a goal counter shows for a kind: nothing when the level asks for none of it, a tick
+// once its goal is met, else the number still to collect.
+enum class GoalCell { Absent, Done, Open };
+GoalCell goalCellState(int goal, int left);
+
+// A level's best time counting a win in `seconds`, and whether that win sets it; `before` is
+// the best time the level had, -1 for none. A tie keeps the old record.
+struct BestTime {
+    int seconds;
+    bool isNew;
+};
+BestTime bestTimeWith(int before, int seconds);
+
 constexpr int M3_SLOTS = 261;        // cell and item tables, slots 1..260
 constexpr int M3_CELL_LAST = 260;    // highest cell slot
 constexpr int M3_ITEM_LAST = 150;    // highest item slot that a creation may take
@@ -116,6 +129,7 @@ public:
     int _winrun = 0;  // 0 while playing; counts frames once the level is won; -1 handed on
     int _winBonusPaid = 0;  // 1 once this level's moss and time bonuses are paid
     int _wonLevelPoints = 0;  // the points of the last level recorded as won ("points in this level")
+    int _bestTimeBefore = -1;  // the level's best time when it was won, -1 for none
 
     // Moves.
     SlotTable<int> _fummpipe{};  // removal list, entries 1.._fummcount
@@ -152,6 +166,7 @@ public:
     vexaTBild _imgLevel, _imgMoss, _imgPlaysign;
     std::array<vexaTBild, 15> _imgRow;
     vexaTBild _imgGameUIMatch3, _imgGameUIMatch3Longbar;
+    vexaTBild _imgHudClock, _imgHudPoints, _imgGoalDone;  // header icons, tick of a met goal
 
     // Starts a level: builds the board and resets the play state. Called by the scene handler.
     int Prepare() override;
@@ -281,6 +296,9 @@ private:
     void drawBombGlow(int slot);
     void drawHintArrows();
     void drawGoalBar();
+    void drawGoalCounter(int kind, float x, GoalCell cell, int left);
+    void drawHeaderIcon(vexaTBild& icon, float scale, float rightEdge);
+    void drawLevelName(float signScale);
     // Win sequence (win.cpp).
     void addWinBonuses(TSpieler& player);
     void drawVictoryPicture(int t1);

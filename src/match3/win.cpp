@@ -5,12 +5,14 @@
 
 #include "font/game_fonts.h"
 #include "game/globals.h"
+#include "match3/effects.h"
 #include "match3/scene_match3.h"
 #include "persist/language_file.h"
 #include "persist/player.h"
 #include "persist/roster.h"
 #include "ui/buttons.h"
 #include "ui/input.h"
+#include "ui/interface_helpers.h"
 #include "ui/popup.h"
 #include "ui/scene_handler.h"
 #include "ui/sound_handler.h"
@@ -31,6 +33,15 @@ int timeBonus(int seconds) {
 }
 
 float fadeInOver50(int frames) { return std::min(float(frames) / 50.0f, 1.0f); }
+
+// Sparks and rings of light at (x, y): the summary's celebration, from the match sparks.
+void celebrateAt(float x, float y) {
+    installParticleRing(x, y, 150 + randInt(1, 9), 10);
+    installEffect(x, y, 300 + randInt(1, 9), 0, 0);
+}
+
+// The level's best time as it was before this win, -1 when it had none.
+int bestTimeOf(int level) { return level >= 1 && level <= BEST_TIME_LEVELS ? bestTimes[size_t(level)] : -1; }
 
 }  // namespace
 
@@ -62,8 +73,16 @@ int vexaTSceneMatch3::_screenWin() {
     return 0;
 }
 
+BestTime bestTimeWith(int before, int seconds) {
+    if (before < 0 || seconds < before) return {seconds, true};
+    return {before, false};
+}
+
+// Pays the bonuses once and keeps the best time as it stood, for the summary to compare with
+// after the win itself has been recorded.
 void vexaTSceneMatch3::addWinBonuses(TSpieler& player) {
     _winBonusPaid = 1;
+    _bestTimeBefore = bestTimeOf(player.Level);
     int moss = player.anzMoss * _mossPoints;
     _bonuspunkte = timeBonus(player.time);
     player.incLevelPoints(moss);
@@ -94,7 +113,13 @@ void vexaTSceneMatch3::drawSummaryPanel(const TSpieler& player, int t1) {
     panel.PaintXY(512, 384);
     float left = 512 - panel.W / 2 + 30, right = 512 + panel.W / 2 - 30;
     String title = languageFile.getValue(u"dayover");
-    fontHeader.DrawText(title, float(512 - fontHeader.GetTxtWidth(title) / 2), 384 - panel.H / 2 + 20, 1, 0);
+    float titleY = 384 - panel.H / 2 + 20;
+    fontHeader.DrawText(title, float(512 - fontHeader.GetTxtWidth(title) / 2), titleY, 1, 0);
+    // The title's celebration waits until the panel is half faded in.
+    if (ScoreboardRuntime == 25) {
+        celebrateAt(left + 20, titleY + 16);
+        celebrateAt(right - 20, titleY + 16);
+    }
     // The moss line shows the bonus that was added: cells times the points per cell.
     String moss = intToString(player.anzMoss) + u"x" + intToString(_mossPoints) + u"=" +
                   intToString(player.anzMoss * _mossPoints);
@@ -103,12 +128,16 @@ void vexaTSceneMatch3::drawSummaryPanel(const TSpieler& player, int t1) {
         const char16_t* label;
         String value;
     };
+    const BestTime best = bestTimeWith(_bestTimeBefore, player.time);
     const Line lines[] = {{_bonuspunkte > 0, u"timebonus", intToString(_bonuspunkte)},
                           {true, u"smasheddirt", moss},
                           {true, u"pointsinthislevel", intToString(player.LevelPoints)},
-                          {true, u"pointsinthisgame", intToString(player.StoryPoints)}};
+                          {true, u"pointsinthisgame", intToString(player.StoryPoints)},
+                          {true, u"leveltime", timeText(player.time)},
+                          {true, best.isNew ? u"newbesttime" : u"bestleveltime", timeText(best.seconds)}};
+    constexpr int LINES = int(std::size(lines));
     float dy = -110;
-    for (int k = 1; k <= 4; ++k) {
+    for (int k = 1; k <= LINES; ++k) {
         const Line& line = lines[k - 1];
         if (!line.shown) continue;
         if (_winrun >= t1 + 10 + 10 * k) {
@@ -116,6 +145,8 @@ void vexaTSceneMatch3::drawSummaryPanel(const TSpieler& player, int t1) {
             fontText.DrawText(languageFile.getValue(line.label), left, 384 + dy, 1, 0);
             fontText.DrawText(line.value, right, 384 + dy, 1, 2);
         }
+        // A new best time gets its own burst between its label and value as its line appears.
+        if (k == LINES && best.isNew && _winrun == t1 + 10 + 10 * k) celebrateAt(512, 384 + dy + 8);
         dy += 40;
     }
 }
