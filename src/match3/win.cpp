@@ -2,6 +2,7 @@
 // with its lines appearing one after the other, and the hand-over to the profile and the next
 // scene once the player confirms.
 #include <algorithm>
+#include <iterator>
 
 #include "font/game_fonts.h"
 #include "game/globals.h"
@@ -38,6 +39,15 @@ float fadeInOver50(int frames) { return std::min(float(frames) / 50.0f, 1.0f); }
 void celebrateAt(float x, float y) {
     installParticleRing(x, y, 150 + randInt(1, 9), 10);
     installEffect(x, y, 300 + randInt(1, 9), 0, 0);
+}
+
+// The summary's title, with a burst of sparks at each end once the panel is half faded in.
+void drawSummaryTitle(float left, float right, float top, int panelFrame) {
+    String title = languageFile.getValue(u"dayover");
+    fontHeader.DrawText(title, float(512 - fontHeader.GetTxtWidth(title) / 2), top, 1, 0);
+    if (panelFrame != 25) return;
+    celebrateAt(left + 20, top + 16);
+    celebrateAt(right - 20, top + 16);
 }
 
 // The level's best time as it was before this win, -1 when it had none.
@@ -112,14 +122,7 @@ void vexaTSceneMatch3::drawSummaryPanel(const TSpieler& player, int t1) {
     vexaTBild& panel = popupHandler.imgPopupMedium;
     panel.PaintXY(512, 384);
     float left = 512 - panel.W / 2 + 30, right = 512 + panel.W / 2 - 30;
-    String title = languageFile.getValue(u"dayover");
-    float titleY = 384 - panel.H / 2 + 20;
-    fontHeader.DrawText(title, float(512 - fontHeader.GetTxtWidth(title) / 2), titleY, 1, 0);
-    // The title's celebration waits until the panel is half faded in.
-    if (ScoreboardRuntime == 25) {
-        celebrateAt(left + 20, titleY + 16);
-        celebrateAt(right - 20, titleY + 16);
-    }
+    drawSummaryTitle(left, right, 384 - panel.H / 2 + 20, ScoreboardRuntime);
     // The moss line shows the bonus that was added: cells times the points per cell.
     String moss = intToString(player.anzMoss) + u"x" + intToString(_mossPoints) + u"=" +
                   intToString(player.anzMoss * _mossPoints);

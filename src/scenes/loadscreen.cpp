@@ -101,7 +101,8 @@ void addBoardPictures(std::vector<String>& files) {
     files.push_back(u"data/match3/m3uilongbar.png");
     files.push_back(u"data/effects/logoglow.png");
     files.push_back(u"data/effects/rays2.png");
-    for (const char16_t* name : {u"cell", u"moss", u"cellmask", u"cellmark", u"m3uiup"})
+    for (const char16_t* name :
+         {u"cell", u"moss", u"cellmask", u"cellmark", u"m3uiup", u"hudclock", u"hudpoints", u"goaldone"})
         files.push_back(u"data/match3/" + String(name) + u".png");
     files.push_back(u"data/texts/gameon.png");
     addNumbered(files, u"data/match3/cellrow", 11);
