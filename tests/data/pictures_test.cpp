@@ -124,6 +124,20 @@ struct Area {
     }
 };
 
+// The victory title's lettering stays inside its glass panel, which spans x 60..580 of the
+// picture; only the faint ends of the rays reach beyond it in the title's rows.
+TEST_F(GamePictures, VictoryTitleStaysInsideItsPanel) {
+    const Image victory = load("data/match3/victory.png");
+    ASSERT_TRUE(victory);
+    const Pixmap* pixels = lockImage(victory, 0, true, false);
+    int farthest = 0;  // px of lettering beyond the panel's edge
+    for (int y = 270; y < 330; ++y)
+        for (int x = 0; x < pixels->width; ++x)
+            if (pixels->at(x, y).a > 200) farthest = std::max({farthest, 58 - x, x - 581});
+    unlockImage(victory, 0);
+    EXPECT_LE(farthest, 0);
+}
+
 class DialogLayout : public GamePictures {
 protected:
     // Where a centred picture lies when drawn at (x, y), scaled horizontally by `scaleX`.
@@ -156,6 +170,7 @@ TEST_F(DialogLayout, MediumFrameHoldsTheSummaryChampionsAndLevelPreview) {
     EXPECT_TRUE(medium.holds(closeButton(707, medium.top + 40)));
     EXPECT_LE(medium.right - 707, 70);
     EXPECT_TRUE(medium.holds(button(512, 540)));  // the summary's "ok"
+    EXPECT_LT(274 + 5 * 40 + 24, button(512, 540).top) << "the six summary lines end above its ok";
     EXPECT_TRUE(medium.holds(button(512, 554)));  // the preview's "play"
     EXPECT_LT(medium.top + 20, 274 - 30) << "the title stands above the first summary line";
     EXPECT_TRUE(medium.holds(placed("scores", 512, 432)));

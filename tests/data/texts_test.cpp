@@ -127,6 +127,8 @@ void expectFits(const std::filesystem::path& edition) {
     // Texts the game puts together from several keys.
     const auto get = [&](const char* key) { return texts.at(toString16(key)); };
     EXPECT_LE(font_reader::textWidth(header, get("chapter") + u" 8 - " + get("game") + u" 10"), 440);
+    // The level's name on the start sign's band, 340 px wide.
+    EXPECT_LE(font_reader::textWidth(text, get("chapter") + u" 8 - " + get("game") + u" 10"), 320);
     EXPECT_LE(font_reader::textWidth(text, get("unlockitfor") + u" 105000"), 200);
     EXPECT_LE(font_reader::textWidth(text, get("besttime") + u" 00:02:30 " + get("by") + u" Maximilianus"), 380);
 }

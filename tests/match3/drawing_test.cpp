@@ -82,17 +82,23 @@ TEST_F(DrawingTest, BoardFadesInFromFrame53) {
     EXPECT_FLOAT_EQ(g_boardAlpha, 0.025f);
 }
 
+// A kind the level does not ask for has an empty counter, never a "done" one, yet its place is
+// recorded all the same.
 TEST_F(DrawingTest, GoalBarCountersAndMossRecount) {
     build({"123", "231"});
     m._cellMoss[1] = m._cellMoss[2] = 1;
-    for (int kind = 1; kind <= 5; ++kind) player.itemsToDestroyData[2][size_t(kind)] = 4;
-    player.itemsDestroyed[3] = 4;
+    for (int kind = 1; kind <= 4; ++kind) player.itemsToDestroyData[2][size_t(kind)] = 4;
+    player.itemsDestroyed[3] = 6;
+    player.itemsDestroyed[5] = 2;
     m._runtime = 200;
     m.Update();
     for (int i = 1; i <= 5; ++i) {
         EXPECT_FLOAT_EQ(g_goalX[i], float(362 + 50 * i)) << i;
         EXPECT_FLOAT_EQ(g_goalY[i], 21) << i;
     }
+    EXPECT_EQ(goalCellState(4, player.getItemsLeftToDestroy(2, 1)), GoalCell::Open);
+    EXPECT_EQ(goalCellState(4, player.getItemsLeftToDestroy(2, 3)), GoalCell::Done);
+    EXPECT_EQ(goalCellState(0, player.getItemsLeftToDestroy(2, 5)), GoalCell::Absent);
     EXPECT_EQ(m._mosscount, 2);
     EXPECT_EQ(m._winrun, 0);  // moss left: not won although one goal is met
 }

@@ -1,6 +1,7 @@
 // The win sequence: bonuses by play time, the picture and panel timeline, confirming only once
 // the button is up, and the hand-over to the next level happening exactly once.
 #include "match3/board_fixture.h"
+#include "persist/roster.h"
 #include "test_support.h"
 #include "ui/scene_handler.h"
 
@@ -175,6 +176,29 @@ TEST_F(WinTest, SuspendingCountsTheGoalGemsInFlight) {
     EXPECT_EQ(player.resumeItemsDestroyed[2], 5);
     EXPECT_EQ(player.resumeItemsDestroyed[4], 1);
     EXPECT_EQ(player.itemsDestroyed[2], 3);
+}
+
+// The summary compares with the best time the level had when it was won, even once a save behind
+// the summary has recorded the new one; a new best time gets a burst of sparks as its line shows.
+TEST_F(WinTest, SummaryKnowsANewBestTimeAndCelebratesIt) {
+    EXPECT_TRUE(bestTimeWith(-1, 200).isNew);
+    EXPECT_FALSE(bestTimeWith(50, 50).isNew) << "a tie keeps the old record";
+    EXPECT_EQ(bestTimeWith(50, 70).seconds, 50);
+    const int kept = bestTimes[2];
+    bestTimes[2] = 50;
+    player.time = 40;
+    m._winrun = 1;
+    m._screenWin();
+    EXPECT_TRUE(m.saveFromLevel(player, false));
+    EXPECT_EQ(bestTimes[2], 40);
+    EXPECT_TRUE(bestTimeWith(m._bestTimeBefore, player.time).isNew);
+    runTo(109);
+    clearEffects();
+    m._screenWin();  // frame 110: the best-time line appears
+    int sparks = 0;
+    for (const vexaTEffect& e : effectPool) sparks += e.id > 150 && e.id < 200 ? 1 : 0;
+    EXPECT_EQ(sparks, 10);
+    bestTimes[2] = kept;
 }
 
 TEST_F(WinTest, OutsideALevelTheBoardSavesNothing) {
