@@ -310,7 +310,7 @@ int vexaTSceneMatch3::_gameUI_drawMenuButton() {
     return 0;
 }
 
-// One counter per goal kind the level asks for: what is left, or a tick over the dimmed picture
+// One counter per goal kind the level asks for: what is left, or a tick below the dimmed picture
 // once it is done; kinds the level does not ask for leave their place empty. Collected gems fly
 // to the positions recorded here.
 void vexaTSceneMatch3::drawGoalBar() {

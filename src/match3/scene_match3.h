@@ -297,7 +297,7 @@ private:
     void drawHintArrows();
     void drawGoalBar();
     void drawGoalCounter(int kind, float x, GoalCell cell, int left);
-    void drawHeaderIcon(vexaTBild& icon, float scale, float rightEdge);
+    void drawHeaderIcon(vexaTBild& icon, float scale, float textLeft);
     void drawLevelName(float signScale);
     // Win sequence (win.cpp).
     void addWinBonuses(TSpieler& player);
