@@ -521,7 +521,7 @@ void paintValleyPanorama(pictures::Canvas& canvas) {
     pictures::paintLantern(cr, shrine, 64);
     paintTreeLine(cr, s, s.h * 0.80, 40, 2.1, 110, {0.07, 0.05, 0.12}, 14);
     pictures::paintRange(cr, s.w, s.h, s.h * 0.92, 24, 4.2, palette::hillNear);
-    const Colour blooms[] = {{0.95, 0.40, 0.90}, {0.40, 0.90, 0.95}, {1.00, 0.80, 0.40}};
+    const Colour blooms[] = {{0.95, 0.40, 0.90}, {0.70, 0.50, 1.00}, {1.00, 0.80, 0.40}};  // the menu's own hues
     Scatter lights(15);
     for (int i = 0; i < 24; ++i) {
         pictures::paintGlow(cr, {lights.next() * s.w, lights.between(0.72, 0.98) * s.h}, lights.between(5, 12),
