@@ -82,6 +82,8 @@ constexpr double kPanelBottomLimit = 470;  // below it the scene shows; the arro
 constexpr int kFirstPageWithOrla = 2;
 constexpr Point kOrlaFoot{250, 760};
 constexpr double kOrlaHeight = 280;
+static_assert(kOrlaFoot.y - kOrlaHeight >= kPanelBottomLimit, "Orla's hood must stay below every panel");
+static_assert(kOrlaFoot.x - 0.35 * kOrlaHeight > 132, "Orla must stay clear of the \"previous\" arrow");
 
 const pictures::Font kTitleFont{"DejaVu Serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD, 38};
 const pictures::Font kBodyFont{"DejaVu Serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL, 22};
