@@ -137,23 +137,34 @@ void paintDunes(cairo_t* cr, Size s) {
     pictures::paintRange(cr, s.w, s.h, s.h * 0.86, 45, 5.0, {0.56, 0.32, 0.16});
 }
 
-// A jagged peak with a snow cap on its upper third and its shadow side to the right.
+// A ragged snow cap on the peak at `apex` down to about `line`: its lower edge runs down
+// the gullies and up the ribs. The caller clips it to the mountain.
+void paintSnowCap(cairo_t* cr, Point apex, double line, Scatter& scatter) {
+    const double half = (line - apex.y) * 1.6;
+    cairo_move_to(cr, apex.x, apex.y - 4);
+    for (int k = 0; k <= 8; ++k) {
+        const double drop = (k % 2 ? 0.35 : -0.1) * (line - apex.y) * scatter.between(0.5, 1.0);
+        cairo_line_to(cr, apex.x + half * (1 - k / 4.0), line + drop);
+    }
+    cairo_close_path(cr);
+    pictures::setColour(cr, {0.95, 0.97, 1.0});
+    cairo_fill(cr);
+}
+
+// A peak with a ragged snow cap on its upper third and its shadow side to the right.
 void paintPeak(cairo_t* cr, double x, double base, double width, double height, Colour rock) {
     const Point top{x, base - height};
     pictures::polygon(cr, {top, {x + width / 2, base}, {x - width / 2, base}});
     pictures::setColour(cr, rock);
-    cairo_fill(cr);
+    cairo_fill_preserve(cr);
+    cairo_save(cr);
+    cairo_clip(cr);
+    Scatter scatter(unsigned(x + height * 7));  // each peak its own cap
+    paintSnowCap(cr, top, top.y + height * 0.36, scatter);
     pictures::polygon(cr, {top, {x + width / 2, base}, {x + width * 0.05, base}});
-    pictures::setColour(cr, mix(rock, {0.10, 0.15, 0.35}, 0.35));
+    pictures::setColour(cr, {0.10, 0.15, 0.35}, 0.35);  // the side turned from the light, its snow too
     cairo_fill(cr);
-    const double snow = 0.36;
-    pictures::polygon(cr, {top,
-                           {x + width / 2 * snow, base - height * (1 - snow)},
-                           {x + width * 0.08, base - height * 0.58},
-                           {x - width * 0.06, base - height * 0.68},
-                           {x - width / 2 * snow, base - height * (1 - snow)}});
-    pictures::setColour(cr, {0.95, 0.97, 1.0});
-    cairo_fill(cr);
+    cairo_restore(cr);
 }
 
 // A range of snowy peaks: its ridge, the apex of every peak along it and the line its
@@ -196,20 +207,6 @@ void ridgeArea(cairo_t* cr, const PeakRange& range, double bottom) {
     for (const Point& p : range.ridge) cairo_line_to(cr, p.x, p.y);
     cairo_line_to(cr, range.ridge.back().x, bottom);
     cairo_close_path(cr);
-}
-
-// A ragged snow cap on the peak at `apex` down to about `line`: its lower edge runs down
-// the gullies and up the ribs. The caller clips it to the range.
-void paintSnowCap(cairo_t* cr, Point apex, double line, Scatter& scatter) {
-    const double half = (line - apex.y) * 1.6;
-    cairo_move_to(cr, apex.x, apex.y - 4);
-    for (int k = 0; k <= 8; ++k) {
-        const double drop = (k % 2 ? 0.35 : -0.1) * (line - apex.y) * scatter.between(0.5, 1.0);
-        cairo_line_to(cr, apex.x + half * (1 - k / 4.0), line + drop);
-    }
-    cairo_close_path(cr);
-    pictures::setColour(cr, {0.95, 0.97, 1.0});
-    cairo_fill(cr);
 }
 
 // The slope of the peak at `apex` turned from the light: a wedge from its right flank, about
