@@ -82,9 +82,9 @@ tools::RgbaImage captionButton(Colour body) {
     return canvas.pixels();
 }
 
-// The big menu buttons and the dialogs' text buttons: a polished gold frame round a violet
-// glass inlay that carries the caption. The game lights a hovered button by adding a faint
-// copy of the picture, so the broad bright gold is what makes the hover show.
+// The face of the big buttons (main menu, roadmap): a polished gold frame round a violet glass
+// inlay that carries the caption. The game lights a hovered button by adding a faint copy of
+// the picture, so the brighter the face, the more the hover shows: hence the broad gold.
 tools::RgbaImage goldFramedButton() {
     constexpr double kRim = 6;
     Canvas canvas(kButtonWidth, kButtonHeight);

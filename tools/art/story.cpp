@@ -1,6 +1,7 @@
 // The story pages: each page's scene (the region of its chapter, or one of the
 // valley's own moments) under a glass panel near the top that carries its title
-// and words. The bottom of the page stays free for the game's arrow buttons.
+// and words, with Orla at the bottom left on every page she speaks on. The bottom
+// corners stay free for the game's arrow buttons.
 #include "story.h"
 
 #include <cmath>
