@@ -1,5 +1,5 @@
-// Full-screen backgrounds: one per chapter region, its scene calmed where the
-// board lies, plus the load screen and main menu scenes. All 1024x768 JPEGs
+// Full-screen backgrounds: one per chapter region, its scene calmed behind the
+// board, plus the load screen and main menu scenes. All 1024x768 JPEGs
 // without words.
 #include <string>
 
@@ -16,18 +16,6 @@ using pictures::Canvas;
 namespace {
 
 constexpr int kWidth = 1024, kHeight = 768, kQuality = 88;
-
-// Calms the area where the board lies (960x620 at (32, 74)) with a soft dark veil,
-// so the scene stays a backdrop and the gems read against it.
-void paintBoardVeil(Canvas& canvas) {
-    Canvas veil(kWidth, kHeight);
-    pictures::roundedRect(veil.cr(), 40, 82, 944, 604, 40);
-    cairo_set_source_rgba(veil.cr(), 0.02, 0.01, 0.05, 1.0);
-    cairo_fill(veil.cr());
-    veil.blur(24);
-    cairo_set_source_surface(canvas.cr(), veil.surface(), 0, 0);
-    cairo_paint_with_alpha(canvas.cr(), 0.38);
-}
 
 void writeJpeg(const std::filesystem::path& file, const Canvas& canvas) {
     tools::writeJpeg(file, canvas.pixels(), kQuality);
@@ -46,8 +34,7 @@ void writeBackgrounds(const std::filesystem::path& out) {
     for (int chapter = 1; chapter <= kChapters; ++chapter) {
         Canvas canvas(kWidth, kHeight);
         paintRegionScene(canvas, chapter);
-        paintBoardVeil(canvas);
-        pictures::paintVignette(canvas.cr(), kWidth, kHeight, 0.6);
+        pictures::paintBackdropShade(canvas.cr(), kWidth, kHeight);
         writeJpeg(dir / ("bg" + std::to_string(chapter) + ".jpg"), canvas);
     }
     Canvas load(kWidth, kHeight);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "pictures/canvas.h"
+#include "pictures/emblem.h"
 #include "pictures/paint.h"
 #include "sets.h"
 
@@ -192,19 +193,9 @@ tools::RgbaImage tailPicture(int flicker) {
     return canvas.pixels();
 }
 
-// Holo wobble: a ring of light that breathes once over the 32 frames.
+// Holo wobble: the menu's medallion shimmering once over the 32 frames.
 void paintWobbleFrame(cairo_t* cr, int frame) {
-    const double phase = 2 * M_PI * frame / 32;
-    const Colour holo{0.55, 0.90, 1.00};
-    paintLight(cr, {64, 64}, 58, holo, 0.25 + 0.1 * std::sin(phase));
-    cairo_save(cr);
-    cairo_translate(cr, 64, 64);
-    cairo_scale(cr, 1 + 0.06 * std::sin(phase), 1 - 0.06 * std::sin(phase));
-    cairo_arc(cr, 0, 0, 46, 0, 2 * M_PI);
-    cairo_restore(cr);
-    pictures::setColour(cr, holo, 0.75);
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
+    pictures::paintMedallionShimmer(cr, frame, 32);
 }
 
 }  // namespace

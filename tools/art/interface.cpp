@@ -8,6 +8,7 @@
 
 #include "frame.h"
 #include "pictures/canvas.h"
+#include "pictures/emblem.h"
 #include "pictures/gems.h"
 #include "pictures/paint.h"
 #include "roadmap.h"
@@ -22,8 +23,6 @@ using pictures::Point;
 namespace palette = pictures::palette;
 
 namespace {
-
-constexpr Colour kHolo{0.55, 0.90, 1.00};
 
 // A glass panel filling the picture with a margin for its gold trim and soft edge.
 tools::RgbaImage panel(int width, int height, double radius) {
@@ -68,14 +67,38 @@ tools::RgbaImage rowBar(int width, int height) {
 // A text button. The game writes the caption 22 px above the picture's centre, top-aligned,
 // so the caption's letters sit about 12 px above the centre: the face is raised to match,
 // and the picture's lower part holds only the face's soft shadow.
-tools::RgbaImage captionButton(Colour body) {
-    constexpr int kWidth = 168, kHeight = 64, kFaceTop = 2, kFaceHeight = 36;
-    Canvas canvas(kWidth, kHeight);
-    cairo_t* cr = canvas.cr();
-    pictures::roundedRect(cr, 8, kFaceTop + 6, kWidth - 16, kFaceHeight, kFaceHeight / 2.0);
+constexpr int kButtonWidth = 168, kButtonHeight = 64, kFaceTop = 2, kFaceHeight = 36;
+
+void paintButtonShadow(cairo_t* cr) {
+    pictures::roundedRect(cr, 8, kFaceTop + 6, kButtonWidth - 16, kFaceHeight, kFaceHeight / 2.0);
     cairo_set_source_rgba(cr, 0.02, 0.01, 0.04, 0.35);
     cairo_fill(cr);
-    paintButtonFace(cr, 3, kFaceTop, kWidth - 6, kFaceHeight, body, 0.0);
+}
+
+tools::RgbaImage captionButton(Colour body) {
+    Canvas canvas(kButtonWidth, kButtonHeight);
+    paintButtonShadow(canvas.cr());
+    paintButtonFace(canvas.cr(), 3, kFaceTop, kButtonWidth - 6, kFaceHeight, body, 0.0);
+    return canvas.pixels();
+}
+
+// The face of the big buttons (main menu, roadmap): a polished gold frame round a violet glass
+// inlay that carries the caption. The game lights a hovered button by adding a faint copy of
+// the picture, so the brighter the face, the more the hover shows: hence the broad gold.
+tools::RgbaImage goldFramedButton() {
+    constexpr double kRim = 6;
+    Canvas canvas(kButtonWidth, kButtonHeight);
+    cairo_t* cr = canvas.cr();
+    paintButtonShadow(cr);
+    pictures::roundedRect(cr, 3, kFaceTop, kButtonWidth - 6, kFaceHeight, kFaceHeight / 2.0);
+    Pattern gold = pictures::goldGradient(0, kFaceTop, 0, kFaceTop + kFaceHeight);
+    cairo_set_source(cr, gold.get());
+    cairo_fill_preserve(cr);
+    pictures::setColour(cr, palette::outline);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+    const double inner = kFaceHeight - 2 * kRim;
+    paintButtonFace(cr, 3 + kRim, kFaceTop + kRim, kButtonWidth - 6 - 2 * kRim, inner, palette::amethyst.base, -0.1);
     return canvas.pixels();
 }
 
@@ -212,20 +235,10 @@ tools::RgbaImage helpArrow() {
     return canvas.pixels();
 }
 
-// Holo emblem layers: a backing disc, a ring and a gem, drawn over one another.
+// The holo buttons' emblem: its three layers, the menu's gold medallion.
 tools::RgbaImage holoLayer(int layer) {
     Canvas canvas(128, 128);
-    cairo_t* cr = canvas.cr();
-    if (layer == 0) {
-        pictures::paintGlow(cr, {64, 64}, 60, kHolo, 0.45);
-    } else if (layer == 1) {
-        cairo_arc(cr, 64, 64, 44, 0, 2 * M_PI);
-        pictures::setColour(cr, kHolo, 0.8);
-        cairo_set_line_width(cr, 3);
-        cairo_stroke(cr);
-    } else {
-        pictures::paintHeartGem(cr, {64, 64}, 26);
-    }
+    pictures::paintMedallionLayer(canvas.cr(), layer);
     return canvas.pixels();
 }
 
@@ -257,7 +270,7 @@ void writeInterfacePictures(const std::filesystem::path& out) {
     tools::writePng(ui / "helpstoneexpl.png", helpBurst({0.85, 0.84, 0.82}));
     tools::writePng(ui / "helparrow.png", helpArrow());
     tools::writePng(buttons / "button_glas.png", captionButton(palette::panel));
-    tools::writePng(buttons / "button_holo.png", captionButton({0.10, 0.36, 0.46}));
+    tools::writePng(buttons / "button_holo.png", goldFramedButton());
     tools::writePng(buttons / "next.png", arrowButton(true));
     tools::writePng(buttons / "previous.png", arrowButton(false));
     tools::writePng(buttons / "button_close.png", closeButton(44, 0.0));

@@ -3,6 +3,7 @@
 // can sit behind a board without competing with the gems.
 #include "regions.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -136,34 +137,147 @@ void paintDunes(cairo_t* cr, Size s) {
     pictures::paintRange(cr, s.w, s.h, s.h * 0.86, 45, 5.0, {0.56, 0.32, 0.16});
 }
 
-// A jagged peak with a snow cap on its upper third and its shadow side to the right.
+// A ragged snow cap on the peak at `apex` down to about `line`: its lower edge runs down
+// the gullies and up the ribs. The caller clips it to the mountain.
+void paintSnowCap(cairo_t* cr, Point apex, double line, Scatter& scatter) {
+    const double half = (line - apex.y) * 1.6;
+    cairo_move_to(cr, apex.x, apex.y - 4);
+    for (int k = 0; k <= 8; ++k) {
+        const double drop = (k % 2 ? 0.35 : -0.1) * (line - apex.y) * scatter.between(0.5, 1.0);
+        cairo_line_to(cr, apex.x + half * (1 - k / 4.0), line + drop);
+    }
+    cairo_close_path(cr);
+    pictures::setColour(cr, {0.95, 0.97, 1.0});
+    cairo_fill(cr);
+}
+
+// A peak with a ragged snow cap on its upper third and its shadow side to the right.
 void paintPeak(cairo_t* cr, double x, double base, double width, double height, Colour rock) {
     const Point top{x, base - height};
     pictures::polygon(cr, {top, {x + width / 2, base}, {x - width / 2, base}});
     pictures::setColour(cr, rock);
-    cairo_fill(cr);
+    cairo_fill_preserve(cr);
+    cairo_save(cr);
+    cairo_clip(cr);
+    Scatter scatter(unsigned(x + height * 7));  // each peak its own cap
+    paintSnowCap(cr, top, top.y + height * 0.36, scatter);
     pictures::polygon(cr, {top, {x + width / 2, base}, {x + width * 0.05, base}});
-    pictures::setColour(cr, mix(rock, {0.10, 0.15, 0.35}, 0.35));
+    pictures::setColour(cr, {0.10, 0.15, 0.35}, 0.35);  // the side turned from the light, its snow too
     cairo_fill(cr);
-    const double snow = 0.36;
-    pictures::polygon(cr, {top,
-                           {x + width / 2 * snow, base - height * (1 - snow)},
-                           {x + width * 0.08, base - height * 0.58},
-                           {x - width * 0.06, base - height * 0.68},
-                           {x - width / 2 * snow, base - height * (1 - snow)}});
-    pictures::setColour(cr, {0.95, 0.97, 1.0});
+    cairo_restore(cr);
+}
+
+// A range of snowy peaks: its ridge, the apex of every peak along it and the line its
+// peaks rise from.
+struct PeakRange {
+    std::vector<Point> ridge;
+    std::vector<Point> apexes;
+    double base;
+};
+
+// A ridge of peaks `spacing` apart (give or take a third) standing `low` to `high` px above
+// `base`, with saddles between them and small crags along every slope.
+PeakRange peakRange(Scatter& scatter, double width, double base, double spacing, double low, double high) {
+    PeakRange range{{}, {}, base};
+    for (double x = -scatter.between(0, spacing); x < width + spacing; x += spacing * scatter.between(0.7, 1.35))
+        range.apexes.push_back({x, base - scatter.between(low, high)});
+    auto crags = [&](Point from, Point to) {
+        for (int i = 1; i < 4; ++i) {
+            const double t = i / 4.0, rough = std::abs(to.x - from.x) * 0.06;
+            range.ridge.push_back({from.x + (to.x - from.x) * t + scatter.between(-rough, rough),
+                                   from.y + (to.y - from.y) * t + scatter.between(-rough, rough)});
+        }
+    };
+    for (size_t i = 0; i + 1 < range.apexes.size(); ++i) {
+        const Point a = range.apexes[i], b = range.apexes[i + 1];
+        const double dip = scatter.between(0.35, 0.6) * std::min(base - a.y, base - b.y);
+        const Point saddle{a.x + (b.x - a.x) * scatter.between(0.4, 0.6), std::max(a.y, b.y) + dip};
+        range.ridge.push_back(a);
+        crags(a, saddle);
+        range.ridge.push_back(saddle);
+        crags(saddle, b);
+    }
+    range.ridge.push_back(range.apexes.back());
+    return range;
+}
+
+void ridgeArea(cairo_t* cr, const PeakRange& range, double bottom) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, range.ridge.front().x, bottom);
+    for (const Point& p : range.ridge) cairo_line_to(cr, p.x, p.y);
+    cairo_line_to(cr, range.ridge.back().x, bottom);
+    cairo_close_path(cr);
+}
+
+// The slope of the peak at `apex` turned from the light: a wedge from its right flank, about
+// `reach` px wide, down to a crease below the apex, fading out towards `foot`. The caller clips it to the range.
+void paintShadedFlank(cairo_t* cr, Point apex, double reach, double foot) {
+    cairo_move_to(cr, apex.x, apex.y);
+    cairo_line_to(cr, apex.x + reach * 1.2, apex.y + reach * 1.3);
+    cairo_line_to(cr, apex.x + reach * 0.45, foot);
+    cairo_line_to(cr, apex.x + reach * 0.12, foot);
+    cairo_curve_to(cr, apex.x + reach * 0.25, apex.y + (foot - apex.y) * 0.5, apex.x - reach * 0.02,
+                   apex.y + (foot - apex.y) * 0.2, apex.x, apex.y);
+    Pattern shade(cairo_pattern_create_linear(0, apex.y, 0, foot));
+    pictures::addStop(shade.get(), 0.0, {0.10, 0.15, 0.38}, 0.32);
+    pictures::addStop(shade.get(), 1.0, {0.10, 0.15, 0.38}, 0.0);
+    cairo_set_source(cr, shade.get());
     cairo_fill(cr);
+}
+
+// Paints a range down to the bottom edge: rock fading into `haze` towards its foot, snow on
+// every peak down to about `snow` of its height, and the slopes turned from the light in shadow.
+void paintPeakRange(cairo_t* cr, Size s, const PeakRange& range, Colour rock, Colour haze, double snow,
+                    Scatter& scatter) {
+    double top = s.h;
+    for (const Point& p : range.apexes) top = std::min(top, p.y);
+    ridgeArea(cr, range, s.h);
+    Pattern body(cairo_pattern_create_linear(0, top, 0, s.h));
+    pictures::addStop(body.get(), 0.0, rock);
+    pictures::addStop(body.get(), 0.55, mix(rock, haze, 0.5));
+    pictures::addStop(body.get(), 1.0, haze);
+    cairo_set_source(cr, body.get());
+    cairo_fill_preserve(cr);
+    cairo_save(cr);
+    cairo_clip(cr);
+    for (size_t i = 0; i < range.apexes.size(); ++i) {
+        const Point apex = range.apexes[i];
+        paintSnowCap(cr, apex, apex.y + (range.base - apex.y) * snow * scatter.between(0.75, 1.2), scatter);
+        const double gap = i + 1 < range.apexes.size() ? range.apexes[i + 1].x - apex.x : 200;
+        paintShadedFlank(cr, apex, gap * 0.55, range.base + 40);
+    }
+    cairo_restore(cr);
+}
+
+// Banks of fog drifting around `y`: soft overlapping puffs, blurred together.
+void paintFogBank(cairo_t* cr, Size s, double y, double depth, double alpha, Scatter& scatter) {
+    pictures::Canvas fog(int(s.w), int(s.h));
+    for (double x = -100; x < s.w + 100; x += scatter.between(60, 130)) {
+        cairo_save(fog.cr());
+        cairo_translate(fog.cr(), x, y + scatter.between(-depth, depth) * 0.5);
+        cairo_scale(fog.cr(), scatter.between(90, 170), depth * scatter.between(0.35, 0.7));
+        cairo_arc(fog.cr(), 0, 0, 1, 0, 2 * M_PI);
+        cairo_restore(fog.cr());
+        pictures::setColour(fog.cr(), {0.92, 0.95, 1.0}, scatter.between(0.5, 0.9));
+        cairo_fill(fog.cr());
+    }
+    fog.blur(int(depth * 0.5));
+    cairo_set_source_surface(cr, fog.surface(), 0, 0);
+    cairo_paint_with_alpha(cr, alpha);
 }
 
 void paintPeaks(cairo_t* cr, Size s) {
     paintSkyBand(cr, s, s.h * 0.7, {0.30, 0.50, 0.82}, {0.86, 0.93, 1.00});
     pictures::paintGlow(cr, {s.w * 0.18, s.h * 0.15}, 300, {1, 1, 1}, 0.5);
-    const double far[][3] = {{0.10, 300, 260}, {0.32, 380, 330}, {0.55, 300, 240}, {0.80, 420, 360}, {1.0, 300, 250}};
-    for (const auto& p : far) paintPeak(cr, s.w * p[0], s.h * 0.68, p[1], p[2], {0.58, 0.66, 0.82});
-    paintMist(cr, s, s.h * 0.66, 50, {0.92, 0.96, 1.0}, 0.6);
-    const double near[][3] = {{0.0, 420, 280}, {0.28, 360, 200}, {0.68, 460, 300}, {0.98, 360, 230}};
-    for (const auto& p : near) paintPeak(cr, s.w * p[0], s.h * 0.95, p[1], p[2], {0.36, 0.44, 0.62});
-    pictures::paintRange(cr, s.w, s.h, s.h * 0.92, 20, 1.2, {0.82, 0.90, 0.98});
+    Scatter scatter(33);
+    const Colour haze{0.80, 0.87, 0.97};
+    const PeakRange far = peakRange(scatter, s.w, s.h * 0.70, 190, 170, 330);
+    paintPeakRange(cr, s, far, {0.56, 0.64, 0.82}, haze, 0.4, scatter);
+    paintFogBank(cr, s, s.h * 0.66, 70, 0.75, scatter);
+    const PeakRange near = peakRange(scatter, s.w, s.h * 0.98, 260, 150, 300);
+    paintPeakRange(cr, s, near, {0.36, 0.44, 0.64}, mix(haze, {0.36, 0.44, 0.64}, 0.4), 0.3, scatter);
+    paintFogBank(cr, s, s.h * 0.88, 50, 0.5, scatter);
+    pictures::paintRange(cr, s.w, s.h, s.h * 0.93, 20, 1.2, {0.82, 0.90, 0.98});
     Scatter flakes(31);
     for (int i = 0; i < 90; ++i) {
         cairo_arc(cr, flakes.next() * s.w, flakes.next() * s.h, flakes.between(0.8, 2.4), 0, 2 * M_PI);
@@ -404,7 +518,7 @@ void paintValleyPanorama(pictures::Canvas& canvas) {
     pictures::paintLantern(cr, shrine, 64);
     paintTreeLine(cr, s, s.h * 0.80, 40, 2.1, 110, {0.07, 0.05, 0.12}, 14);
     pictures::paintRange(cr, s.w, s.h, s.h * 0.92, 24, 4.2, palette::hillNear);
-    const Colour blooms[] = {{0.95, 0.40, 0.90}, {0.40, 0.90, 0.95}, {1.00, 0.80, 0.40}};
+    const Colour blooms[] = {{0.95, 0.40, 0.90}, {0.70, 0.50, 1.00}, {1.00, 0.80, 0.40}};  // the menu's own hues
     Scatter lights(15);
     for (int i = 0; i < 24; ++i) {
         pictures::paintGlow(cr, {lights.next() * s.w, lights.between(0.72, 0.98) * s.h}, lights.between(5, 12),

@@ -1,6 +1,7 @@
 // The story pages: each page's scene (the region of its chapter, or one of the
 // valley's own moments) under a glass panel near the top that carries its title
-// and words. The bottom of the page stays free for the game's arrow buttons.
+// and words, with Orla at the bottom left on every page she speaks on. The bottom
+// corners stay free for the game's arrow buttons.
 #include "story.h"
 
 #include <cmath>
@@ -16,6 +17,7 @@
 #include "pictures/scenery.h"
 #include "regions.h"
 #include "sets.h"
+#include "story_orla.h"
 
 namespace art {
 
@@ -76,6 +78,13 @@ constexpr int kWidth = 1024, kHeight = 768, kQuality = 88;
 constexpr double kPanelLeft = 122, kPanelWidth = 780, kPanelTop = 36, kPadding = 34;
 constexpr double kTitleHeight = 62, kLineHeight = 32, kParagraphGap = 10;
 constexpr double kPanelBottomLimit = 470;  // below it the scene shows; the arrows sit at y 710
+// Orla speaks from page 2 on. She stands at the bottom left, between the "previous" arrow
+// (x 68..132) and the page's own scene, her hood below the panel's lowest edge.
+constexpr int kFirstPageWithOrla = 2;
+constexpr Point kOrlaFoot{250, 760};
+constexpr double kOrlaHeight = 280;
+static_assert(kOrlaFoot.y - kOrlaHeight >= kPanelBottomLimit, "Orla's hood must stay below every panel");
+static_assert(kOrlaFoot.x - 0.35 * kOrlaHeight > 132, "Orla must stay clear of the \"previous\" arrow");
 
 const pictures::Font kTitleFont{"DejaVu Serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD, 38};
 const pictures::Font kBodyFont{"DejaVu Serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL, 22};
@@ -198,44 +207,9 @@ void paintFallingNight(Canvas& canvas) {
     pictures::paintLantern(cr, lantern, 120);
 }
 
-// Orla, the old keeper: a hooded figure in a deep blue cloak with a lantern staff.
-void paintOrla(cairo_t* cr, Point foot, double height) {
-    const double h = height, x = foot.x, y = foot.y;
-    cairo_move_to(cr, x + h * 0.28, y - h * 0.92);  // staff
-    cairo_line_to(cr, x + h * 0.30, y);
-    pictures::setColour(cr, {0.30, 0.18, 0.08});
-    cairo_set_line_width(cr, h * 0.025);
-    cairo_stroke(cr);
-    pictures::paintGlow(cr, {x + h * 0.28, y - h * 0.95}, h * 0.25, palette::glow, 0.8);
-    pictures::paintLantern(cr, {x + h * 0.28, y - h * 0.95}, h * 0.14);
-    cairo_move_to(cr, x - h * 0.05, y - h * 0.88);  // cloak from the hood down to the hem
-    cairo_curve_to(cr, x - h * 0.20, y - h * 0.70, x - h * 0.26, y - h * 0.25, x - h * 0.30, y);
-    cairo_line_to(cr, x + h * 0.24, y);
-    cairo_curve_to(cr, x + h * 0.20, y - h * 0.30, x + h * 0.16, y - h * 0.70, x + h * 0.05, y - h * 0.88);
-    cairo_close_path(cr);
-    pictures::Pattern cloak(cairo_pattern_create_linear(x - h * 0.3, 0, x + h * 0.25, 0));
-    pictures::addStop(cloak.get(), 0.0, {0.22, 0.28, 0.58});
-    pictures::addStop(cloak.get(), 1.0, {0.08, 0.08, 0.24});
-    cairo_set_source(cr, cloak.get());
-    cairo_fill(cr);
-    cairo_arc(cr, x, y - h * 0.84, h * 0.09, 0, 2 * M_PI);  // hood
-    pictures::setColour(cr, {0.16, 0.18, 0.44});
-    cairo_fill(cr);
-    cairo_arc(cr, x + h * 0.015, y - h * 0.82, h * 0.05, 0, 2 * M_PI);  // the face in the hood's shade
-    pictures::setColour(cr, {0.80, 0.62, 0.50});
-    cairo_fill(cr);
-    cairo_move_to(cr, x + h * 0.10, y - h * 0.62);  // the arm reaching for the staff
-    cairo_line_to(cr, x + h * 0.28, y - h * 0.58);
-    pictures::setColour(cr, {0.16, 0.18, 0.44});
-    cairo_set_line_width(cr, h * 0.05);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_stroke(cr);
-}
-
 void paintOrlasRequest(Canvas& canvas) {
     paintRegionScene(canvas, 1);
     cairo_t* cr = canvas.cr();
-    paintOrla(cr, {250, 740}, 250);
     for (int i = 0; i < 3; ++i) {  // a row of three, the first thing Orla teaches
         const Point at{640.0 + 70 * i, 610};
         pictures::paintGlow(cr, at, 50, palette::glow, 0.5);
@@ -264,14 +238,14 @@ void paintFarewell(Canvas& canvas) {
     pictures::paintFallingStar(cr, {820, 500}, 160);
     static constexpr pictures::Gem gems[] = {pictures::Gem::Emerald, pictures::Gem::Sapphire, pictures::Gem::Ruby,
                                              pictures::Gem::Topaz, pictures::Gem::Amethyst};
-    for (int k = -2; k <= 2; ++k) {
-        const Point at{512.0 + k * 96, 620.0 - k * k * 8};
+    for (int k = -2; k <= 2; ++k) {  // to the right of Orla
+        const Point at{620.0 + k * 92, 620.0 - k * k * 8};
         pictures::paintGlow(cr, at, 70, palette::glow, 0.4);
         pictures::paintGem(cr, gems[k + 2], at, k == 0 ? 38 : 32);
     }
 }
 
-// Page 1 the falling stars, 2 Orla, 3..9 arriving in chapters 2..8, 10 the Lantern, 11 farewell.
+// Page 1 the falling stars, 2 Orla's request, 3..9 arriving in chapters 2..8, 10 the Lantern, 11 farewell.
 void paintScene(Canvas& canvas, int page) {
     if (page == 1) return paintFallingNight(canvas);
     if (page == 2) return paintOrlasRequest(canvas);
@@ -299,6 +273,7 @@ void writeStoryPages(const std::filesystem::path& out, const std::filesystem::pa
         Canvas canvas(kWidth, kHeight);
         paintScene(canvas, page);
         pictures::paintVignette(canvas.cr(), kWidth, kHeight, 0.45);
+        if (page >= kFirstPageWithOrla) paintOrla(canvas.cr(), kOrlaFoot, kOrlaHeight);
         paintWords(canvas, pages[size_t(page - 1)], page);
         const std::filesystem::path file = out / "data/story" / ("story" + std::to_string(page) + ".jpg");
         tools::writeJpeg(file, canvas.pixels(), kQuality);

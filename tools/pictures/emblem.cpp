@@ -99,7 +99,60 @@ void foot(cairo_t* cr) {
     fillGold(cr, 33, 49);
 }
 
+constexpr Point kMedallion{64, 41};
+constexpr double kBezel = 27, kEnamel = 20;
+constexpr Colour kViolet{0.66, 0.42, 1.00};
+
+void medallionGlow(cairo_t* cr, double breath) {
+    paintGlow(cr, kMedallion, 40, palette::glow, 0.45 * breath);
+    paintGlow(cr, kMedallion, 36, kViolet, 0.35 * breath);
+}
+
+void medallionBezel(cairo_t* cr) {
+    cairo_new_path(cr);
+    cairo_arc(cr, kMedallion.x, kMedallion.y, kBezel, 0, 2 * M_PI);
+    Pattern gold = goldGradient(kMedallion.x - 20, kMedallion.y - kBezel, kMedallion.x + 8, kMedallion.y + kBezel);
+    cairo_set_source(cr, gold.get());
+    cairo_fill_preserve(cr);
+    setColour(cr, palette::outline);
+    cairo_set_line_width(cr, 2.0);
+    cairo_stroke(cr);
+    cairo_arc(cr, kMedallion.x, kMedallion.y, kEnamel, 0, 2 * M_PI);
+    Pattern enamel(
+        cairo_pattern_create_radial(kMedallion.x - 6, kMedallion.y - 6, 2, kMedallion.x, kMedallion.y, kEnamel));
+    addStop(enamel.get(), 0.0, {0.52, 0.26, 0.70});
+    addStop(enamel.get(), 1.0, {0.14, 0.05, 0.22});
+    cairo_set_source(cr, enamel.get());
+    cairo_fill_preserve(cr);
+    setColour(cr, palette::outline);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+}
+
+// The heart gem in the enamel, slightly larger at `swell` > 1, and the glint at `angle`
+// (radians, 0 pointing right) on the bezel.
+void medallionGem(cairo_t* cr, double swell, double angle, double glint) {
+    paintHeartGem(cr, kMedallion, 15 * swell);
+    const double r = (kBezel + kEnamel) / 2;
+    paintSparkle(cr, {kMedallion.x + r * std::cos(angle), kMedallion.y + r * std::sin(angle)}, glint);
+}
+
+constexpr double kGlintAngle = -0.75 * M_PI;  // top left, where the light comes from
+
 }  // namespace
+
+void paintMedallionLayer(cairo_t* cr, int layer) {
+    if (layer == 2) return medallionGlow(cr, 1.0);
+    if (layer == 1) return medallionBezel(cr);
+    medallionGem(cr, 1.0, kGlintAngle, 7);
+}
+
+void paintMedallionShimmer(cairo_t* cr, int frame, int frames) {
+    const double t = double(frame) / frames, wave = std::sin(M_PI * t);
+    medallionGlow(cr, 1.0 + 0.5 * wave);
+    medallionBezel(cr);
+    medallionGem(cr, 1.0 + 0.08 * wave, kGlintAngle + 2 * M_PI * t, 7 + 3 * wave);
+}
 
 void paintPendant(cairo_t* cr, Point centre, double height) {
     cairo_save(cr);

@@ -2,6 +2,7 @@
 // generator, so the same sources always draw the same pixels.
 #include "scenery.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace pictures {
@@ -85,14 +86,46 @@ void paintHills(cairo_t* cr, double width, double height, double horizon) {
     paintRange(cr, width, height, horizon + depth * 0.74, depth * 0.18, 4.2, palette::hillNear);
 }
 
+namespace {
+
+// How much the vignette darkens the point (x, y), from 0 in the middle to 1 in the corners:
+// it rises smoothly and only ever grows towards the edges.
+double vignetteShade(double x, double y, double width, double height) {
+    // A squarish distance (a cubic superellipse): 1 at the middle of every edge and 2^(1/3) in
+    // the corners, so the four edges darken alike however wide the picture is; the shade
+    // eases in from kFrom.
+    constexpr double kFrom = 0.25;
+    const double corner = std::cbrt(2.0);
+    const double dx = std::abs(2 * x / width - 1), dy = std::abs(2 * y / height - 1);
+    const double d = std::cbrt(dx * dx * dx + dy * dy * dy);
+    const double t = std::clamp((d - kFrom) / (corner - kFrom), 0.0, 1.0);
+    return t * t;
+}
+
+}  // namespace
+
 void paintVignette(cairo_t* cr, double width, double height, double strength) {
-    const double cx = width / 2, cy = height / 2;
-    const double radius = std::hypot(cx, cy);
-    Pattern shade(cairo_pattern_create_radial(cx, cy, radius * 0.45, cx, cy, radius));
-    cairo_pattern_add_color_stop_rgba(shade.get(), 0.0, 0, 0, 0, 0.0);
-    cairo_pattern_add_color_stop_rgba(shade.get(), 1.0, 0.01, 0.0, 0.03, strength);
-    cairo_set_source(cr, shade.get());
+    const int w = int(std::ceil(width)), h = int(std::ceil(height));
+    cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
+    cairo_surface_flush(mask);
+    unsigned char* row = cairo_image_surface_get_data(mask);
+    const int stride = cairo_image_surface_get_stride(mask);
+    for (int y = 0; y < h; ++y, row += stride) {
+        for (int x = 0; x < w; ++x) {
+            const double shade = strength * vignetteShade(x + 0.5, y + 0.5, width, height);
+            row[x] = static_cast<unsigned char>(std::lround(255 * shade));
+        }
+    }
+    cairo_surface_mark_dirty(mask);
+    cairo_set_source_rgb(cr, 0.01, 0.0, 0.03);
+    cairo_mask_surface(cr, mask, 0, 0);
+    cairo_surface_destroy(mask);
+}
+
+void paintBackdropShade(cairo_t* cr, double width, double height) {
+    cairo_set_source_rgba(cr, 0.02, 0.01, 0.05, 0.38);
     cairo_paint(cr);
+    paintVignette(cr, width, height, 0.6);
 }
 
 }  // namespace pictures

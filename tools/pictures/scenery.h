@@ -42,7 +42,12 @@ void paintRange(cairo_t* cr, double width, double height, double base, double am
 // Three ranges of hills from the horizon at `horizon` down to the bottom edge.
 void paintHills(cairo_t* cr, double width, double height, double horizon);
 
-// Darkens the edges and corners so the eye rests in the middle.
+// Darkens the picture towards its edges by up to `strength`, evenly on all four sides,
+// so the eye rests in the middle.
 void paintVignette(cairo_t* cr, double width, double height, double strength);
+
+// Calms a scene that lies behind the board: an even dark veil over all of it, so it stays a
+// backdrop and the gems read against it, and the vignette towards the edges.
+void paintBackdropShade(cairo_t* cr, double width, double height);
 
 }  // namespace pictures
