@@ -2,6 +2,7 @@
 #include "platform/mixer.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -78,8 +79,23 @@ void Mixer::mix(float* stereoOut, int frames) {
     for (Voice& voice : voices) {
         if (voice.sound && !voice.paused && !voice.ended) mixVoice(voice, stereoOut, frames);
     }
-    std::for_each(stereoOut, stereoOut + 2 * size_t(frames),
-                  [](float& sample) { sample = std::clamp(sample, -1.0f, 1.0f); });
+    limit(stereoOut, frames);
+}
+
+// Several loud effects starting together (a bomb among stones) add up past full scale, where
+// the sound card would clip them into a crackle. Where a frame would pass the ceiling the gain
+// drops at once to what that frame needs and comes back over about a tenth of a second, so
+// the pile-up sounds loud and clean; everything quieter passes untouched.
+void Mixer::limit(float* stereoOut, int frames) {
+    constexpr float ceiling = 0.891f;  // -1 dBFS
+    static const float recovery = 1.0f - std::exp(-1.0f / (0.1f * float(MIX_RATE)));
+    for (float* frame = stereoOut; frame < stereoOut + 2 * size_t(frames); frame += 2) {
+        const float top = std::max(std::fabs(frame[0]), std::fabs(frame[1]));
+        limiterGain += (1.0f - limiterGain) * recovery;
+        if (top * limiterGain > ceiling) limiterGain = ceiling / top;
+        frame[0] *= limiterGain;
+        frame[1] *= limiterGain;
+    }
 }
 
 Mixer::Voice* Mixer::find(Channel channel) {

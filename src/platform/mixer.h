@@ -56,7 +56,7 @@ public:
     void setVolume(Channel channel, float volume);
     void setPan(Channel channel, float pan);
     // Writes `frames` stereo frames of all running channels into `stereoOut` and moves them
-    // on; called by the device callback.
+    // on, held under full scale (see limit); called by the device callback.
     void mix(float* stereoOut, int frames);
     // Moves all running channels on by `frames` without making a sound, ending and looping
     // them as mix would; called by the silent clock, so nothing is decoded for nobody.
@@ -83,9 +83,11 @@ private:
     static void mixVoice(Voice& voice, float* stereoOut, int frames);
     static void mixSamples(Voice& voice, float* stereoOut, size_t frames, float left, float right);
     static void mixStream(Voice& voice, float* stereoOut, size_t frames, float left, float right);
+    void limit(float* stereoOut, int frames);
 
     std::vector<Voice> voices;
     int nextId = 1;
+    float limiterGain = 1.0f;  // below 1 while a pile-up of loud sounds is being held down
 };
 
 // The mixer without a device: skips the game clock's elapsed time, so sounds still end on

@@ -58,14 +58,17 @@ TEST(Mixer, VolumeAndPanScaleEachSideLinearly) {
     }
 }
 
-TEST(Mixer, ChannelsAddUpAndTheSumIsClipped) {
+TEST(Mixer, ChannelsAddUpAndAPileUpIsHeldUnderFullScale) {
     Mixer mixer;
-    const Sound loud = constantSound(10, 0.75f);
+    const Sound loud = constantSound(MIX_RATE, 0.75f);
     mixer.play(loud, {}, false);
     const Channel second = mixer.play(loud, {}, false);  // one sound on two channels at once
-    EXPECT_FLOAT_EQ(mixFrames(mixer, 1)[0], 1.0f);
-    mixer.setVolume(second, 0.0f);  // at once, while playing
-    EXPECT_FLOAT_EQ(mixFrames(mixer, 1)[0], 0.75f);
+    const std::vector<float> pile = mixFrames(mixer, MIX_RATE / 10);
+    EXPECT_NEAR(pile.front(), 0.891f, 0.001f);
+    EXPECT_LE(*std::max_element(pile.begin(), pile.end()), 0.891f);
+    mixer.setVolume(second, 0.0f);  // at once, while playing: the gain comes back
+    EXPECT_LT(mixFrames(mixer, 1)[0], 0.75f);
+    EXPECT_NEAR(mixFrames(mixer, MIX_RATE / 2).back(), 0.75f, 0.01f);
 }
 
 TEST(Mixer, SoundThatEndsStopsPlayingAndLeavesSilence) {

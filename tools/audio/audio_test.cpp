@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <numbers>
+#include <numeric>
 #include <set>
 #include <stdexcept>
 
@@ -257,12 +258,23 @@ std::vector<Samples> writtenTitle(const std::string& file) {
     return decodeOgg(tools::readFile(PENDREL_DATA_DIR "/music/" + file));
 }
 
-TEST(Music, EveryWrittenTitleHasItsLoudnessAndHeadroom) {
+// The share of a sound's energy below 120 Hz.
+double lowShare(const Samples& s) {
+    Samples low = s;
+    lowpass(low, 120);
+    lowpass(low, 120);
+    const auto energy = [](const Samples& x) { return std::inner_product(x.begin(), x.end(), x.begin(), 0.0); };
+    return energy(low) / energy(s);
+}
+
+TEST(Music, EveryWrittenTitleHasItsLoudnessHeadroomAndALowEnd) {
     for (const Song& song : composeSongs()) {
         const std::vector<Samples> title = writtenTitle(song.file);
         ASSERT_EQ(title.size(), 2u) << song.file;
         EXPECT_NEAR(integratedLoudness({&title[0], &title[1]}), song.loudness, 1.0) << song.file;
         EXPECT_LE(std::max(truePeakDb(title[0]), truePeakDb(title[1])), -1.0) << song.file;
+        const double low = lowShare(title[0]);
+        EXPECT_TRUE(low > 0.05 && low < 0.25) << song.file << ": " << low * 100 << " % below 120 Hz";
     }
 }
 

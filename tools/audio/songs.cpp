@@ -39,7 +39,7 @@ Song ambient() {
     const Progression c = bars({major(58), major(53), minor(55), major(60)});
     const Progression c2 = bars({major(58), minor(57), minor(55), dominant7(60)});
     Track padTrack = track(Instrument::Pad, 0.16f, 0), bells = track(Instrument::Bell, 0.16f, 0.35f);
-    Track bassTrack = track(Instrument::SubBass, 0.2f, 0), flute = track(Instrument::Flute, 0.32f, -0.15f);
+    Track bassTrack = track(Instrument::SubBass, 0.27f, 0), flute = track(Instrument::Flute, 0.32f, -0.15f);
     Track strings = track(Instrument::Strings, 0.07f, -0.3f), shaker = track(Instrument::Shaker, 0.12f, 0.4f);
     const std::vector<Progression> sections = {a + a, b + b2, a + a, c + c2};
     double at = 0;
