@@ -418,8 +418,8 @@ void countTowardsGoal(int type) {
     if (countsTowardsGoal(player, type)) player.itemsDestroyed[size_t(type)] += 1;
 }
 
-std::array<int, 6> vexaTSceneMatch3::goalGemsInFlight() const {
-    std::array<int, 6> flying{};
+std::array<int, GEM_COLOUR_SLOTS> vexaTSceneMatch3::goalGemsInFlight() const {
+    std::array<int, GEM_COLOUR_SLOTS> flying{};
     const TSpieler& player = currentPlayer();
     for (const vexaTEffect& e : effectPool) {
         int type = e.id - KIND_COLLECTED;

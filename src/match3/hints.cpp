@@ -51,12 +51,12 @@ void vexaTSceneMatch3::hintSearch(int& direction) {
     };
     auto gemAt = [&](float x, float y) {
         for (int k = 1; k <= last; ++k)
-            if (type[k] >= 1 && type[k] <= 5 && _itemX[k] == x && _itemY[k] == y) return k;
+            if (type[k] >= 1 && type[k] <= GEM_COLOURS && _itemX[k] == x && _itemY[k] == y) return k;
         return 0;
     };
     for (int d = 1; d <= 4; ++d)
         for (int j = 1; j <= last; ++j) {
-            if (type[j] < 1 || type[j] > 5) continue;
+            if (type[j] < 1 || type[j] > GEM_COLOURS) continue;
             int k = gemAt(_itemX[j] + float(DX[d]), _itemY[j] + float(DY[d]));
             if (k == 0) continue;
             std::swap(type[j], type[k]);

@@ -18,9 +18,8 @@
 #include <utility>
 
 #include "core/bild.h"
+#include "persist/player.h"
 #include "ui/scene.h"
-
-class TSpieler;
 
 // Where the level picture pastes border piece `piece` relative to its cell; (-18, -18) for the
 // pieces that are drawn live instead. The roadmap's miniature boards place their pieces by it.
@@ -261,7 +260,7 @@ public:
     void resetAll();
 
     // Helpers shared by the rule files.
-    bool isGem(int slot) const { return _itemA[slot] >= 1 && _itemA[slot] <= 5; }
+    bool isGem(int slot) const { return _itemA[slot] >= 1 && _itemA[slot] <= GEM_COLOURS; }
     bool isPlayable(int slot) const { return _itemA[slot] > 0 && _itemA[slot] < _ITEM_BRAKE; }
     bool isBlock(int slot) const { return _itemA[slot] == _ITEM_XSTEIN || _itemA[slot] == _ITEM_XDOOR; }
     // Lowest item slot 1..260 of the given type lying exactly at (x, y), or 0.
@@ -307,7 +306,7 @@ private:
     // The profile steps of a confirmed win: best time, level done, level up, the story page due.
     void recordWin(TSpieler& player);
     // The goal gems of each kind still flying to their counters.
-    std::array<int, 6> goalGemsInFlight() const;
+    std::array<int, GEM_COLOUR_SLOTS> goalGemsInFlight() const;
     // A fresh level starts its counters at zero; a resumed one keeps what it had.
     void startLevelCounters(TSpieler& player);
     // Swap steps (moves.cpp).

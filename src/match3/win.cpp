@@ -184,8 +184,8 @@ bool vexaTSceneMatch3::saveFromLevel(TSpieler& player, bool leaving) {
     if (g_scene != SCENE_MATCH3 || _winrun < 0) return false;
     if (_winrun == 0) {
         player.SuspendLevel();
-        std::array<int, 6> flying = goalGemsInFlight();
-        for (int k = 1; k <= 5; ++k) player.resumeItemsDestroyed[size_t(k)] += flying[size_t(k)];
+        std::array<int, GEM_COLOUR_SLOTS> flying = goalGemsInFlight();
+        for (int k = 1; k <= GEM_COLOURS; ++k) player.resumeItemsDestroyed[size_t(k)] += flying[size_t(k)];
         player.SaveToDisk();
         return true;
     }
