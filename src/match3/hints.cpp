@@ -95,6 +95,6 @@ void vexaTSceneMatch3::bombHelp() {
     playSoundEffect(SOUND_PUCOLLECT, _itemX[r]);
     _geholfen = 1;
     for (int n = 0; n < 50; ++n)
-        installEffect(_itemX[r], _itemY[r], 109, float(randInt(-7, 7)), float(randInt(-7, 7)));
-    installEffect(_itemX[r], _itemY[r], 309, 0, 0);
+        installEffect(_itemX[r], _itemY[r], KIND_MATCH_SPARK, float(randInt(-7, 7)), float(randInt(-7, 7)));
+    installEffect(_itemX[r], _itemY[r], KIND_BOMB_MADE, 0, 0);
 }

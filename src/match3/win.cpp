@@ -37,8 +37,8 @@ float fadeInOver50(int frames) { return std::min(float(frames) / 50.0f, 1.0f); }
 
 // Sparks and rings of light at (x, y): the summary's celebration, from the match sparks.
 void celebrateAt(float x, float y) {
-    installParticleRing(x, y, 150 + randInt(1, 9), 10);
-    installEffect(x, y, 300 + randInt(1, 9), 0, 0);
+    installParticleRing(x, y, KIND_BIG_FALLING_SPARK + randInt(1, 9), 10);
+    installEffect(x, y, KIND_RING + randInt(1, 9), 0, 0);
 }
 
 // The summary's title, with a burst of sparks at each end once the panel is half faded in.
