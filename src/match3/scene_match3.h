@@ -359,6 +359,13 @@ private:
 // The match-3 scene; created once for the whole run.
 extern vexaTSceneMatch3 sceneMatch3;
 
+// The tables and power-up flags that a suspended level keeps, and how the current player is
+// saved from a level; the start-up hands them to the profiles.
+ResumeBoardLink boardTablesForProfiles();
+// One frame of the instructions dialog (POPUP_INSTRUCTIONS): the help page with its sample
+// boards, "ok" and, from the level's menu, "back" and "next".
+void showInstructions();
+
 // The border piece 0..24 for a cell with the given neighbours (N, S, W, E, NE, NW, SE, SW).
 int borderPiece(const bool neighbours[8]);
 // The level file of level n: "data/levels/lvla" + n with three digits + ".lvl".

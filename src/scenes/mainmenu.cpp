@@ -26,12 +26,6 @@ constexpr float BOTTOM_BAR_BELOW = 15;     // the bottom bar's lower edge lies b
 
 enum MenuButton { BUTTON_START = 0, BUTTON_PLAYER = 1, BUTTON_CHAMPIONS = 2, BUTTON_OPTIONS = 3 };
 
-// The player manager reloads the menu's background when it closes.
-[[maybe_unused]] const bool managerLinked = [] {
-    linkManagerClosed([] { sceneMainmenu._reloadBG(); });
-    return true;
-}();
-
 bool clicked(MenuButton button) { return mainMenuHoloButtons[button].Tick(0) == BUTTON_CLICKED; }
 
 void loadTopLeft(vexaTBild& picture, const String& path) {
