@@ -15,6 +15,7 @@
 #pragma once
 
 #include <array>
+#include <cassert>
 #include <utility>
 
 #include "core/bild.h"
@@ -45,8 +46,19 @@ constexpr int M3_COLUMNS = 31;       // column tables, columns 1..30
 constexpr int M3_PREVIEW_LEVELS = 121;  // preview tables, levels 0..120
 constexpr int M3_PREVIEW_LEVEL_LAST = 80;
 
+// A board table by slot. The scene keeps its tables side by side, where a slot past one table's
+// end lands unseen in the next; builds with assertions (debug and test builds) check the slot.
 template <typename T>
-using SlotTable = std::array<T, M3_SLOTS>;
+struct SlotTable : std::array<T, M3_SLOTS> {
+    T& operator[](size_t slot) {
+        assert(slot < M3_SLOTS);
+        return std::array<T, M3_SLOTS>::operator[](slot);
+    }
+    const T& operator[](size_t slot) const {
+        assert(slot < M3_SLOTS);
+        return std::array<T, M3_SLOTS>::operator[](slot);
+    }
+};
 template <typename T>
 using ColumnTable = std::array<T, M3_COLUMNS>;
 template <typename T>
