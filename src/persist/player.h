@@ -29,8 +29,8 @@ constexpr int PLAYER_ITEM_BOTTOM = PLAYER_RASTER_STEP * 14 + PLAYER_RASTER_Y0;
 class TSpieler;
 
 // What a suspended level keeps of the board and the power-ups, which live above the profiles:
-// the board hands its tables and the power-ups' flags in (linkResumeBoard) as the program
-// starts. Until then, suspending and resuming copy nothing of them.
+// the start-up hands their tables and flags in (linkResumeBoard). Until then, suspending and
+// resuming copy nothing of them.
 struct ResumeBoardLink {
     // The board's slot tables, each PLAYER_BOARD_SLOTS long.
     int* cellMoss = nullptr;
@@ -49,7 +49,7 @@ struct ResumeBoardLink {
     bool (*saveFromLevel)(TSpieler& player, bool leaving) = nullptr;
 };
 
-// Called once by the board as the program starts.
+// Called once by the start-up, which hands in the board's tables.
 void linkResumeBoard(const ResumeBoardLink& link);
 // The link the board handed in (empty before).
 const ResumeBoardLink& resumeBoardLink();
