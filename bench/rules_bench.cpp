@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/links.h"
 #include "game/globals.h"
 #include "game/shared_state.h"
 #include "match3/effects.h"
@@ -104,6 +105,7 @@ int main(int argc, char** argv) {
     std::filesystem::path folder = std::filesystem::temp_directory_path() / "pendrel-rules-bench";
     writeBoardLevel(folder);
     std::filesystem::current_path(folder);
+    linkLayers();
     seedRandom(12345);
     g_currentPlayer = 1;
     TSpieler& player = players[1];

@@ -49,7 +49,7 @@ public:
             if (board.isPlayable(i) && board._Item_f[i] == 0) slots_[position(i)] = i;
         for (int i = 1; i < M3_SLOTS; ++i)
             if (board.isPlayable(i) && slotAt(position(i)) == i) resting_.push_back(i);
-        for (int kind = 1; kind <= 5; ++kind) needed_[kind] = player.getItemsLeftToDestroy(player.Level, kind);
+        for (int kind = 1; kind <= GEM_COLOURS; ++kind) needed_[kind] = player.getItemsLeftToDestroy(player.Level, kind);
         for (int c = 1; c < M3_SLOTS; ++c)
             if (board._CellA[c] != 0 && board._cellMoss[c] == 1)
                 obstacles_.insert({floatToInt(board._CellX[c]), floatToInt(board._CellY[c])});
@@ -168,11 +168,11 @@ private:
     // Goal gems count until the level has enough of their colour; moss under an item counts
     // too, and a little an item near moss or a block.
     int removalValue(const std::set<int>& removed) const {
-        std::array<int, 6> needed = needed_;
+        std::array<int, GEM_COLOUR_SLOTS> needed = needed_;
         int value = 0;
         for (int slot : removed) {
             int type = type_[slot];
-            bool goal = type >= 1 && type <= 5 && needed[type] > 0;
+            bool goal = type >= 1 && type <= GEM_COLOURS && needed[type] > 0;
             if (goal) needed[type] -= 1;
             value += goal ? GOAL_VALUE : 1;
             int cell = board_._itemCell[slot];
@@ -186,7 +186,7 @@ private:
     SlotTable<int> type_;
     std::map<Position, int> slots_;  // resting items by place
     std::vector<int> resting_;       // the same, in slot order
-    std::array<int, 6> needed_{};
+    std::array<int, GEM_COLOUR_SLOTS> needed_{};
     std::set<Position> obstacles_;  // places of moss and of blocks
 };
 

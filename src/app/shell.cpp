@@ -9,6 +9,7 @@
 #include "app/data_folder.h"
 #include "app/harness.h"
 #include "app/level_start.h"
+#include "app/links.h"
 #include "app/os_integration.h"
 #include "app/script.h"
 #include "app/subsystem_hooks.h"
@@ -32,10 +33,9 @@ namespace {
 const String WINDOW_TITLE = u"Pendrel 1.0";
 const String ICON_FILE = u"data/icon32.ico";
 
-// Also hands the options dialog the full-screen toggle, which lives with the display here.
 void createGlobals() {
     mousePointer.loadPictures();
-    linkFullScreenToggle(toggleFullScreen);
+    linkLayers();
 }
 
 void checkDisplay() {

@@ -1,4 +1,4 @@
-// Interim bodies of the shell's calls into subsystems still to come.
+// The shell's calls into the other subsystems at start-up, on suspension and at the end.
 #include "app/subsystem_hooks.h"
 
 #include "app/os_integration.h"

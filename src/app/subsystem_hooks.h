@@ -1,6 +1,6 @@
-// The shell's calls into subsystems that the game does not have yet (settings file and
-// roster, dialogs, front-end scenes, power-ups). Each is one named call here, so the
-// shell keeps its full order; each body is replaced when its subsystem arrives.
+// The shell's calls into the other subsystems (settings file and roster, dialogs, front-end
+// scenes, power-ups) at start-up, on suspension and at the end: each is one named call, so the
+// shell reads as its order of steps.
 #pragma once
 
 // Start-up: finds the save folder and loads the settings and the player roster.

@@ -98,7 +98,7 @@ int vexaTSceneMatch3::_item_prepare(float x, float y, int type, int falling) {
 }
 
 int vexaTSceneMatch3::_itemauswahl(int) {
-    bool candidate[6] = {false, true, true, true, true, true};
+    bool candidate[GEM_COLOUR_SLOTS] = {false, true, true, true, true, true};
     if ((g_frame / 100) % 2 != 0) candidate[1] = false;
     else candidate[2] = false;
     // The first level never produces colour 4.
@@ -108,7 +108,7 @@ int vexaTSceneMatch3::_itemauswahl(int) {
     }
     int colour;
     do colour = randInt(1, 30);
-    while (colour > 5 || !candidate[colour]);
+    while (colour > GEM_COLOURS || !candidate[colour]);
     return colour;
 }
 
@@ -337,7 +337,7 @@ void vexaTSceneMatch3::loadOneLevelPreview(int L) {
     setPreviewBorders(L);
     for (int c = 1; c < M3_SLOTS; ++c)
         if (_preview_cella[L][c] > 0 && _preview_cella[L][c] < 99)
-            _previewitem_prepare(L, _preview_cellx[L][c], _preview_celly[L][c], randInt(1, 5));
+            _previewitem_prepare(L, _preview_cellx[L][c], _preview_celly[L][c], randInt(1, GEM_COLOURS));
     placePreviewStones(L);
 }
 

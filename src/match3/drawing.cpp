@@ -57,7 +57,7 @@ void pasteAt(Pixmap& target, const Pixmap* piece, float x, float y) {
 // The number of items of `kind` the current level asks for; 0 outside the goal table.
 int levelGoal(const TSpieler& player, int kind) {
     const int level = player.Level;
-    if (kind < 1 || kind > 5 || level < 1 || level >= int(player.itemsToDestroyData.size())) return 0;
+    if (kind < 1 || kind > GEM_COLOURS || level < 1 || level >= int(player.itemsToDestroyData.size())) return 0;
     return player.itemsToDestroyData[size_t(level)][size_t(kind)];
 }
 

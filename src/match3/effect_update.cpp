@@ -128,11 +128,11 @@ void fallingSpark(vexaTEffect& e, vexaTBild* picture, float size, bool fadeIn) {
 }
 
 void smallFallingSpark(vexaTEffect& e, int, vexaTSceneMatch3& scene) {
-    fallingSpark(e, tablePicture(scene._imgGl, e.id - 100), 0.7f, true);
+    fallingSpark(e, tablePicture(scene._imgGl, e.id - KIND_FALLING_SPARK), 0.7f, true);
 }
 
 void bigFallingSpark(vexaTEffect& e, int, vexaTSceneMatch3& scene) {
-    fallingSpark(e, tablePicture(scene._imgGl, e.id - 150), 1.3f, false);
+    fallingSpark(e, tablePicture(scene._imgGl, e.id - KIND_BIG_FALLING_SPARK), 1.3f, false);
 }
 
 // Kinds 300..399: a ring that shrinks in place.
@@ -140,7 +140,7 @@ void shrinkingRing(vexaTEffect& e, int, vexaTSceneMatch3& scene) {
     e.runtime += 4;
     float scale = (1 - 0.01f * float(e.runtime)) * 1.6f;
     setScale(scale, scale);
-    paintAt(tablePicture(scene._imgGlo, e.id - 300), e.x, e.y);
+    paintAt(tablePicture(scene._imgGlo, e.id - KIND_RING), e.x, e.y);
     endAt(e, 100);
 }
 
@@ -155,7 +155,7 @@ void debris(vexaTEffect& e, int slot, vexaTSceneMatch3& scene) {
     setScale(scale, scale);
     setAlpha(0.7f * boardAlpha());
     setRotation(float((e.runtime + slot) * (slot % 4 + 4)));
-    paintAt(tablePicture(scene._imgDirt, e.id - 1000), e.x, e.y);
+    paintAt(tablePicture(scene._imgDirt, e.id - KIND_DEBRIS), e.x, e.y);
     setRotation(0);
     setAlpha(boardAlpha());
     endAt(e, 100);
@@ -167,7 +167,7 @@ void wavePulse(vexaTEffect& e, int, vexaTSceneMatch3& scene) {
     float scale = sinDeg(9.0f * float(e.runtime)) * 1.2f;
     setScale(scale, scale);
     setAlpha(0.7f * boardAlpha());
-    paintAt(tablePicture(scene._imgGlo, e.id - 1300), e.x, e.y);
+    paintAt(tablePicture(scene._imgGlo, e.id - KIND_WAVE_PULSE), e.x, e.y);
     setAlpha(boardAlpha());
     endAt(e, 20);
 }
@@ -194,7 +194,7 @@ void shrinkingItem(vexaTEffect& e, int, vexaTSceneMatch3& scene) {
     e.runtime += 1;
     float scale = 1 - 0.1f * float(e.runtime);
     setScale(scale, scale);
-    paintAt(itemPicture(scene, e.id - 10000), e.x, e.y);
+    paintAt(itemPicture(scene, e.id - KIND_SHRINKING), e.x, e.y);
     setRotation(0);
     setScale(1, 1);
     endAt(e, 10);
@@ -206,7 +206,7 @@ void risingItem(vexaTEffect& e, int, vexaTSceneMatch3& scene) {
     e.runtime += 1;
     e.y += e.ly;
     setAlpha(1 - 0.1f * float(e.runtime));
-    paintAt(itemPicture(scene, e.id - 95800), e.x, e.y);
+    paintAt(itemPicture(scene, e.id - KIND_RISING), e.x, e.y);
     endAt(e, 60);
 }
 
@@ -219,8 +219,6 @@ float goalCounterX(int type) {
     if (type < 0 || type >= int(std::size(g_goalX))) return 0;
     return g_goalX[type];
 }
-
-constexpr int KIND_COLLECTED = 95700;  // + the item type
 
 // Types the level does not ask for (or beyond the profile's table) are not counted.
 bool countsTowardsGoal(const TSpieler& player, int type) {
@@ -288,14 +286,14 @@ void homingOrb(vexaTEffect& e, int, vexaTSceneMatch3& scene) {
     vexaTPowerUp& button = puReplaceAllItems;
     e.runtime += 1;
     steerTowards(e, button.getX(), button.getY());
-    if (orbLaysTrail()) installEffect(e.x, e.y, 4, 0, 0);
+    if (orbLaysTrail()) installEffect(e.x, e.y, KIND_TRAIL_SPARK, 0, 0);
     float sx = 0.3f + 0.2f * float(randInt(0, 8));
     float sy = 0.3f + 0.2f * float(randInt(0, 8));
     setScale(sx, sy);
     paintAt(tablePicture(scene._imgGl, 4), e.x, e.y);
     if (reachedButton(e, button.getX(), button.getY())) {
         playSoundEffect(SOUND_LAYPART, button.getX());
-        installParticleRing(e.x, e.y, 104, ORB_BURST_SPARKS);
+        installParticleRing(e.x, e.y, KIND_ORB_BURST_SPARK, ORB_BURST_SPARKS);
         button._glow = 1;
         e.id = 0;
     }
@@ -310,7 +308,6 @@ constexpr int SOUND_AT_IMPACT_FRAME = 3;
 constexpr int IMPACT_LAST_FRAME = 13;
 constexpr int METEOR_FRAGMENTS = 20;
 constexpr int FRAGMENT_LONG_LIFE = 300;
-constexpr int KIND_IMPACT = 109000, KIND_FRAGMENT = 109200;
 
 // 108900: a burning meteor coming in from the left at `meteorspeed`; its right edge reaches
 // (x, y) at `meteordie`, where it ends in an impact. The slot is freed before the impact is
@@ -383,20 +380,20 @@ struct KindRange {
 
 // The rule of each range of kinds (t is an item type).
 constexpr KindRange RULES[] = {
-    {1, 99, glowSpark},
-    {100, 149, smallFallingSpark},
-    {150, 199, bigFallingSpark},
-    {300, 399, shrinkingRing},
-    {1000, 1099, debris},
-    {1300, 1399, wavePulse},
-    {2000, 2000, bombFlare},
-    {10001, 10099, shrinkingItem},  // 10000 + t
-    {95700, 95798, collectedItem},  // 95700 + t
-    {95800, 95898, risingItem},     // 95800 + t
-    {105010, 105010, homingOrb},
-    {108900, 108900, fallingMeteor},
+    {KIND_SPARK + 1, KIND_SPARK + 99, glowSpark},
+    {KIND_FALLING_SPARK, KIND_FALLING_SPARK + 49, smallFallingSpark},
+    {KIND_BIG_FALLING_SPARK, KIND_BIG_FALLING_SPARK + 49, bigFallingSpark},
+    {KIND_RING, KIND_RING + 99, shrinkingRing},
+    {KIND_DEBRIS, KIND_DEBRIS + 99, debris},
+    {KIND_WAVE_PULSE, KIND_WAVE_PULSE + 99, wavePulse},
+    {KIND_BOMB_FLARE, KIND_BOMB_FLARE, bombFlare},
+    {KIND_SHRINKING + 1, KIND_SHRINKING + 99, shrinkingItem},
+    {KIND_COLLECTED, KIND_COLLECTED + 98, collectedItem},
+    {KIND_RISING, KIND_RISING + 98, risingItem},
+    {KIND_HOMING_ORB, KIND_HOMING_ORB, homingOrb},
+    {KIND_FALLING_METEOR, KIND_FALLING_METEOR, fallingMeteor},
     {KIND_IMPACT, KIND_IMPACT, impactExplosion},
-    {109100, 109100, meteorBurst},
+    {KIND_METEOR_BURST, KIND_METEOR_BURST, meteorBurst},
     {KIND_FRAGMENT, KIND_FRAGMENT, meteorFragment},
 };
 
@@ -418,8 +415,8 @@ void countTowardsGoal(int type) {
     if (countsTowardsGoal(player, type)) player.itemsDestroyed[size_t(type)] += 1;
 }
 
-std::array<int, 6> vexaTSceneMatch3::goalGemsInFlight() const {
-    std::array<int, 6> flying{};
+std::array<int, GEM_COLOUR_SLOTS> vexaTSceneMatch3::goalGemsInFlight() const {
+    std::array<int, GEM_COLOUR_SLOTS> flying{};
     const TSpieler& player = currentPlayer();
     for (const vexaTEffect& e : effectPool) {
         int type = e.id - KIND_COLLECTED;

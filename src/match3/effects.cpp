@@ -45,13 +45,13 @@ int installEffect(float x, float y, int kind, float lx, float ly) {
         e.target = e.targeted = 0;
         // Sparks start at a random age so those of one burst die at different times.
         if (kind < 200) e.runtime = randInt(0, 50);
-        if (kind == 109200) {
+        if (kind == KIND_FRAGMENT) {
             e.meteorexplodeframe = randInt(0, 15);
             e.sc = float(randFloat(0.1, 0.3));
             e.meteorexploderotationdir = randInt(0, 1);
             e.rotspeed = float(randFloat(1, 3));
         }
-        if (kind == 108900) {
+        if (kind == KIND_FALLING_METEOR) {
             e.meteorspeed = 25;
             e.meteordie = 80;
         }

@@ -26,6 +26,42 @@ public:
     virtual ~vexaTEffect() = default;
 };
 
+// Effect kinds. A kind named as a range start is followed by a picture number (1..9) or an
+// item type: `KIND_RING + 7` is a ring in glow picture 7, `KIND_COLLECTED + 3` a gem of colour 3
+// flying to its goal counter.
+enum EffectKind : int {
+    KIND_SPARK = 0,                // 1..99: a floating glow spark; + glow picture
+    KIND_FALLING_SPARK = 100,      // 101..149: a small spark falling away; + glow picture
+    KIND_BIG_FALLING_SPARK = 150,  // 151..199: a large spark falling away; + glow picture
+    KIND_RING = 300,               // 301..399: a shrinking ring; + ring picture
+    KIND_DEBRIS = 1000,            // 1001..1099: tumbling dirt; + dirt picture
+    KIND_WAVE_PULSE = 1300,        // 1301..1399: a ring pulsing once in place; + ring picture
+    KIND_BOMB_FLARE = 2000,        // the spinning flare of an explosion
+    KIND_SHRINKING = 10000,        // + item type: a removed item shrinking away
+    KIND_EXPLOSIVE_START = 22004,  // marks the explosive's start at its button; never drawn
+    KIND_COLLECTED = 95700,        // + item type: a removed gem flying to its goal counter
+    KIND_RISING = 95800,           // + item type: a removed item rising and fading
+    KIND_HOMING_ORB = 105010,      // the replace-all orb flying to its button
+    KIND_FALLING_METEOR = 108900,  // a burning meteor of the meteor rain
+    KIND_IMPACT = 109000,          // the explosion where a meteor or fragment hits
+    KIND_METEOR_BURST = 109100,    // a shot meteor bursting into fragments
+    KIND_FRAGMENT = 109200,        // a spinning piece of a burst meteor
+};
+
+// The kinds with a picture number that the rules install.
+constexpr int KIND_TRAIL_SPARK = KIND_SPARK + 4;         // trail of the orb and the replace-all head
+constexpr int KIND_ORB_BURST_SPARK = KIND_FALLING_SPARK + 4;  // the orb's burst at its button
+constexpr int KIND_MATCH_SPARK = KIND_FALLING_SPARK + 9;      // sparks of a match or a bomb
+constexpr int KIND_REPLACE_ALL_SPARK = KIND_BIG_FALLING_SPARK + 4;
+constexpr int KIND_BURST_RING = KIND_RING + 2;  // moss bursting, the replace-all burst
+constexpr int KIND_DOOR_BREAK = KIND_RING + 6;
+constexpr int KIND_STONE_BREAK = KIND_RING + 7;
+constexpr int KIND_BOMB_MADE = KIND_RING + 9;
+constexpr int KIND_CELL_MOSS_DEBRIS = KIND_DEBRIS + 1;
+constexpr int KIND_ITEM_MOSS_DEBRIS = KIND_DEBRIS + 2;
+constexpr int KIND_DOOR_DEBRIS = KIND_DEBRIS + 6;
+constexpr int KIND_STONE_DEBRIS = KIND_DEBRIS + 7;
+
 constexpr int EFFECT_SLOTS = 10000;
 
 // Slots 1..10000; slot 0 holds no effect.

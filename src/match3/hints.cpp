@@ -51,12 +51,12 @@ void vexaTSceneMatch3::hintSearch(int& direction) {
     };
     auto gemAt = [&](float x, float y) {
         for (int k = 1; k <= last; ++k)
-            if (type[k] >= 1 && type[k] <= 5 && _itemX[k] == x && _itemY[k] == y) return k;
+            if (type[k] >= 1 && type[k] <= GEM_COLOURS && _itemX[k] == x && _itemY[k] == y) return k;
         return 0;
     };
     for (int d = 1; d <= 4; ++d)
         for (int j = 1; j <= last; ++j) {
-            if (type[j] < 1 || type[j] > 5) continue;
+            if (type[j] < 1 || type[j] > GEM_COLOURS) continue;
             int k = gemAt(_itemX[j] + float(DX[d]), _itemY[j] + float(DY[d]));
             if (k == 0) continue;
             std::swap(type[j], type[k]);
@@ -95,6 +95,6 @@ void vexaTSceneMatch3::bombHelp() {
     playSoundEffect(SOUND_PUCOLLECT, _itemX[r]);
     _geholfen = 1;
     for (int n = 0; n < 50; ++n)
-        installEffect(_itemX[r], _itemY[r], 109, float(randInt(-7, 7)), float(randInt(-7, 7)));
-    installEffect(_itemX[r], _itemY[r], 309, 0, 0);
+        installEffect(_itemX[r], _itemY[r], KIND_MATCH_SPARK, float(randInt(-7, 7)), float(randInt(-7, 7)));
+    installEffect(_itemX[r], _itemY[r], KIND_BOMB_MADE, 0, 0);
 }

@@ -162,14 +162,13 @@ int pageButtonLayer(bool available) { return available ? DIALOG_LAYER : INACTIVE
 
 // "ok", Escape or Enter close once the dialog is fully open. "back" and "next" are offered only
 // when the in-game menu opened the help, not for the help a level shows at its start.
-int vexaTPopup::showinstructions() {
+void showInstructions() {
     setScale(1, 1);
     drawPage(g_helpPage);
     bool ok = clicked(512, 610, DIALOG_LAYER, u"ok");
-    if (answeredWhenOpen(ok)) direction = CLOSING;
+    if (popupHandler.answeredWhenOpen(ok)) popupHandler.direction = CLOSING;
     if (sceneMatch3._runtime != LEVEL_START_HELP_RUNTIME && g_helpFromMenu == 1) {
         if (clicked(312, 610, pageButtonLayer(g_helpPage > FIRST_PAGE), u"back")) g_helpPage -= 1;
         if (clicked(712, 610, pageButtonLayer(g_helpPage < LAST_PAGE), u"next")) g_helpPage += 1;
     }
-    return 0;
 }

@@ -142,7 +142,7 @@ bool vexaTSceneMatch3::makeBombFromList(int s, bool bombMade) {
     _itemA[s] = _ITEM_BOMB;
     playSoundEffect(SOUND_PUCOLLECT, _itemX[s]);
     installSparks(s, g_fps > 35 ? g_fps : g_fps / 2);
-    installEffect(_itemX[s], _itemY[s], 309, 0, 0);
+    installEffect(_itemX[s], _itemY[s], KIND_BOMB_MADE, 0, 0);
     return true;
 }
 
@@ -150,9 +150,9 @@ void vexaTSceneMatch3::installCollectionEffect(int slot) {
     int type = _itemA[slot];
     TSpieler& player = currentPlayer();
     if (player.getItemsLeftToDestroy(player.Level, type) > 0)
-        installEffect(_itemX[slot], _itemY[slot], 95700 + type, 0, 0);
+        installEffect(_itemX[slot], _itemY[slot], KIND_COLLECTED + type, 0, 0);
     else
-        installEffect(_itemX[slot], _itemY[slot], 95800 + type, 0, -15);
+        installEffect(_itemX[slot], _itemY[slot], KIND_RISING + type, 0, -15);
 }
 
 void vexaTSceneMatch3::unlinkAndFree(int slot) {
@@ -163,7 +163,7 @@ void vexaTSceneMatch3::unlinkAndFree(int slot) {
 
 void vexaTSceneMatch3::installSparks(int slot, int count) {
     for (int n = 0; n < count; ++n)
-        installEffect(_itemX[slot], _itemY[slot], 109, float(randInt(-7, 7)), float(randInt(-7, 7)));
+        installEffect(_itemX[slot], _itemY[slot], KIND_MATCH_SPARK, float(randInt(-7, 7)), float(randInt(-7, 7)));
 }
 
 // The k-th particle (k = 1..count) flies out at 36·k degrees.
@@ -174,7 +174,7 @@ int vexaTSceneMatch3::_bombcheck(int i, int) {
     _geholfen = 0;
     _Item_bombspreng[i] = 1;
     playSoundEffect(SOUND_BOMB, _itemX[i]);
-    installEffect(_itemX[i], _itemY[i], 2000, 0, 0);
+    installEffect(_itemX[i], _itemY[i], KIND_BOMB_FLARE, 0, 0);
     installSparks(i, g_fps >= 35 ? std::min(g_fps, 30) : g_fps / 3);
     for (int k = 1; k <= _item_Max && k < M3_SLOTS; ++k) {
         if (_Item_bombspreng[k] != 0 || !isPlayable(k) || _itemA[k] == _bug || k == i || _itemBef[k] != 0) continue;
@@ -200,7 +200,7 @@ void vexaTSceneMatch3::blastItem(int i, int k) {
     _item_prepare(_itemX[k], SPAWN_Y, _itemauswahl(0), 0);
     installCollectionEffect(k);
     _incpoints(_itemX[k] - 5, _itemY[k] - 7, _gemPoints);
-    installEffect(_itemX[k], _itemY[k], 10000 + type, 0, 0);
+    installEffect(_itemX[k], _itemY[k], KIND_SHRINKING + type, 0, 0);
     currentPlayer().anzItems += 1;
     unlinkAndFree(k);
 }
@@ -214,10 +214,10 @@ int vexaTSceneMatch3::_stonecheck(int i) {
     if (_cellStone[c] == 1) {
         _stonesoundx = _itemX[i];
         _cellStone[c] = _cellDoor[c] = 0;
-        installEffect(_itemX[i], _itemY[i], 307, 0, 0);
-        installParticleRing(_itemX[i], _itemY[i], 1007, 20);
+        installEffect(_itemX[i], _itemY[i], KIND_STONE_BREAK, 0, 0);
+        installParticleRing(_itemX[i], _itemY[i], KIND_STONE_DEBRIS, 20);
         for (int n = 0; n < _Item_New[i]; ++n) _item_prepare(_itemX[i], SPAWN_Y, _itemauswahl(0), 0);
-        installEffect(_itemX[i], _itemY[i], 10000 + _ITEM_XSTEIN, 0, 0);
+        installEffect(_itemX[i], _itemY[i], KIND_SHRINKING + _ITEM_XSTEIN, 0, 0);
         _incpoints(_itemX[i] - 5, _itemY[i] - 7, _obstaclePoints);
         unlinkAndFree(i);
         player.anzItems += 1;
@@ -225,10 +225,10 @@ int vexaTSceneMatch3::_stonecheck(int i) {
     if (_cellDoor[c] == 1) {
         _doorcheck = 1;
         _cellDoor[c] = _cellStone[c] = 0;
-        installEffect(_itemX[i], _itemY[i], 306, 0, 0);
-        installParticleRing(_itemX[i], _itemY[i], 1006, 20);
+        installEffect(_itemX[i], _itemY[i], KIND_DOOR_BREAK, 0, 0);
+        installParticleRing(_itemX[i], _itemY[i], KIND_DOOR_DEBRIS, 20);
         for (int n = 0; n < _Item_New[i] - 1; ++n) _item_prepare(_itemX[i], SPAWN_Y, _itemauswahl(0), 0);
-        installEffect(_itemX[i], _itemY[i], 10000 + _ITEM_XDOOR, 0, 0);
+        installEffect(_itemX[i], _itemY[i], KIND_SHRINKING + _ITEM_XDOOR, 0, 0);
         _incpoints(_itemX[i] - 5, _itemY[i] - 7, _obstaclePoints);
         _itemA[i] = randInt(1, 2) == 1 ? _ITEM_BOMB : _ITEM_SPRENGPILZ;
         if (player.Level - 1 > 80) _itemA[i] = _ITEM_BOMB;
@@ -244,8 +244,8 @@ int vexaTSceneMatch3::_mosscheck(int i) {
     if (_cellMoss[c] != 1) return 0;
     _mosssoundx = _itemX[i];
     currentPlayer().anzMoss += 1;
-    installEffect(_itemX[i], _itemY[i], 302, 0, 0);
-    installParticleRing(_itemX[i], _itemY[i], 1002, mossParticles());
+    installEffect(_itemX[i], _itemY[i], KIND_BURST_RING, 0, 0);
+    installParticleRing(_itemX[i], _itemY[i], KIND_ITEM_MOSS_DEBRIS, mossParticles());
     _cellMoss[c] = 0;
     return 1;
 }
@@ -254,8 +254,8 @@ int vexaTSceneMatch3::_mosscheckpu3(int c) {
     if (_cellMoss[c] != 1) return 0;
     _mosssoundx = _CellX[c];
     currentPlayer().anzMoss += 1;
-    installEffect(_CellX[c], _CellY[c], 302, 0, 0);
-    installParticleRing(_CellX[c], _CellY[c], 1001, mossParticles());
+    installEffect(_CellX[c], _CellY[c], KIND_BURST_RING, 0, 0);
+    installParticleRing(_CellX[c], _CellY[c], KIND_CELL_MOSS_DEBRIS, mossParticles());
     _cellMoss[c] = 0;
     return 0;
 }

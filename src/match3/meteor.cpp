@@ -16,8 +16,6 @@ namespace {
 constexpr int FRAME_WIDTH = 50, FRAME_HEIGHT = 56, FRAMES = 16;
 constexpr float START_TOP = 90, START_BOTTOM = 630;  // vertical start range before narrowing
 constexpr float SCREEN_WIDTH = 1024;
-constexpr int KIND_FALLING_METEOR = 108900;
-constexpr int KIND_IMPACT = 109000, KIND_BURST = 109100;
 constexpr int RAIN_TARGETS_FRAME = 2, RAIN_FALL_FRAME = 3, RAIN_LAST_FRAME = 100;
 // getTarget's random draws before it falls back to one ordered scan of the board.
 constexpr int TARGET_DRAWS = 2000;
@@ -119,7 +117,7 @@ int TMeteor::Hitted() {
     isRaining = 1;
     sceneMatch3._incpoints(positionX, positionY - w / 2, points);
     playSoundEffect(SOUND_METEOR_HIT, positionX);
-    installEffect(positionX, positionY, KIND_BURST, 0, 0);
+    installEffect(positionX, positionY, KIND_METEOR_BURST, 0, 0);
     return 0;
 }
 

@@ -225,8 +225,8 @@ int vexaTSceneMatch3::_gt1_gt2_gt3_swapping() {
         if (!(d - 50 < _swapping && _swapping < d)) continue;
         _itemA[i] = _itemauswahl(0);
         if (g_fps > 30)
-            installEffect(_itemX[i], _itemY[i], 100 + randInt(1, 9), float(randInt(-10, 10)), float(randInt(-10, 10)));
-        installEffect(_itemX[i], _itemY[i], 1300 + randInt(1, 9), 0, 0);
+            installEffect(_itemX[i], _itemY[i], KIND_FALLING_SPARK + randInt(1, 9), float(randInt(-10, 10)), float(randInt(-10, 10)));
+        installEffect(_itemX[i], _itemY[i], KIND_WAVE_PULSE + randInt(1, 9), 0, 0);
     }
     _swapping += 15;
     if (_swapping > 600) _swapping = 0;

@@ -75,14 +75,14 @@ void removeTarget(int v, Remover remover) {
     countTowardsGoal(t);
     if (t <= 0 || (remover == Remover::Line && keptByLineRemover(t))) return;
     scene._incpoints(x - 5, y - 7, scene._gemPoints);
-    installEffect(x, y, 95800 + t, 0, -15);
+    installEffect(x, y, KIND_RISING + t, 0, -15);
     currentPlayer().anzItems += 1;
     scene._item_prepare(x, SPAWN_Y, scene._itemauswahl(0), 0);
-    installEffect(x, y, 10000 + t, 0, 0);
-    if (remover == Remover::Colour) installEffect(x, y, 2000, 0, 0);
+    installEffect(x, y, KIND_SHRINKING + t, 0, 0);
+    if (remover == Remover::Colour) installEffect(x, y, KIND_BOMB_FLARE, 0, 0);
     scene._mosscheck(v);
     scene.unlinkAndFree(v);
-    if (remover == Remover::Line) installEffect(x, y, 2000, 0, 0);
+    if (remover == Remover::Line) installEffect(x, y, KIND_BOMB_FLARE, 0, 0);
 }
 
 // Every target whose frame has come goes; the rest wait.
@@ -317,7 +317,7 @@ int vexaTPU_ReplaceAllItems::Prepare() {
 
 int vexaTPU_ReplaceAllItems::_activate() {
     payForUse();
-    installEffect(_x, _y, 105010, 0, 0);
+    installEffect(_x, _y, KIND_HOMING_ORB, 0, 0);
     _runtime = 1;
     isRunning = 1;
     isReady = isFirstTime = 0;
@@ -336,12 +336,12 @@ int vexaTPU_ReplaceAllItems::_deactivate() {
 // The burst at the screen centre starts the recolouring wave and throws a ring of sparks.
 void vexaTPU_ReplaceAllItems::burst() {
     sceneMatch3._swapping = 1;
-    installEffect(SCREEN_CENTRE_X, SCREEN_CENTRE_Y, 302, 0, 0);
+    installEffect(SCREEN_CENTRE_X, SCREEN_CENTRE_Y, KIND_BURST_RING, 0, 0);
     for (int i = 1; i <= BURST_SPARKS; ++i) {
         double angle = 6.0 * i * std::numbers::pi / 180.0;
         float vx = float(randInt(4, 8) * std::cos(angle));
         float vy = float(randInt(4, 8) * std::sin(angle));
-        installEffect(SCREEN_CENTRE_X, SCREEN_CENTRE_Y, 154, vx, vy);
+        installEffect(SCREEN_CENTRE_X, SCREEN_CENTRE_Y, KIND_REPLACE_ALL_SPARK, vx, vy);
     }
 }
 
@@ -395,7 +395,7 @@ void vexaTPU_ReplaceAllItems::drawTrail() {
         int k = _runtime - TRAIL_HIDDEN - i;
         float scale = trailScale(k);
         if (scale == 0) continue;
-        if (k == 0) installEffect(c - 5, d, 4, headSparkSpeed(), headSparkSpeed());
+        if (k == 0) installEffect(c - 5, d, KIND_TRAIL_SPARK, headSparkSpeed(), headSparkSpeed());
         setScale(scale, scale);
         glowPicture().PaintXY(c - 5, d);
         glowPicture().PaintXY(c + 5, d);
@@ -434,7 +434,7 @@ int vexaTPU_ThrowExplosive::Prepare() {
 
 int vexaTPU_ThrowExplosive::_activate() {
     payForUse();
-    installEffect(_x, _y, 22004, 0, 0);
+    installEffect(_x, _y, KIND_EXPLOSIVE_START, 0, 0);
     _runtime = 1;
     isRunning = 1;
     isReady = isFirstTime = 0;

@@ -23,11 +23,8 @@ static_assert(vexaTSceneMatch3::_GAMETYPE_SWAP == PLAYER_GAMETYPE_SWAP);
 static_assert(M3_SLOTS == PLAYER_BOARD_SLOTS);
 static_assert(vexaTSceneMatch3::_CELLOFFSETX == PLAYER_RASTER_X0 && vexaTSceneMatch3::_CELLOFFSETY == PLAYER_RASTER_Y0);
 
-namespace {
-
-// The profiles and the sound handler sit below the board; as the program starts, the board
-// hands them what they need of it: the tables and power-up flags that a suspended level keeps,
-// how the current player is saved from a level, whether a win sequence runs.
+// The tables and power-up flags that a suspended level keeps, and how the current player is
+// saved from a level: what the profiles, which sit below the board, need of it.
 ResumeBoardLink boardTablesForProfiles() {
     vexaTSceneMatch3& board = sceneMatch3;
     ResumeBoardLink link;
@@ -46,11 +43,7 @@ ResumeBoardLink boardTablesForProfiles() {
     return link;
 }
 
-[[maybe_unused]] const bool boardLinked = [] {
-    linkResumeBoard(boardTablesForProfiles());
-    linkWinSequence([] { return sceneMatch3._winrun > 0; });
-    return true;
-}();
+namespace {
 
 // The instructions page of a level that introduces an element: moss, bombs, stones, and the
 // four power-ups on the levels where they become available; 0 for the other levels.
@@ -73,7 +66,9 @@ bool noPopupRuns() { return popupRuntime() == 0; }
 
 int vexaTSceneMatch3::Prepare() {
     g_previousScene = g_scene;
-    if (g_previousScene == SCENE_ROADMAP || g_previousScene == SCENE_STORY) sceneById(g_previousScene)->Leave();
+    if (g_previousScene == SCENE_ROADMAP || g_previousScene == SCENE_STORY) {
+        if (vexaTScene* scene = sceneById(g_previousScene)) scene->Leave();
+    }
     TSpieler& player = currentPlayer();
     _imgBackground.LoadFromDisk(g_getCurrentBG(player.Level), 0, -1);
     _imgBackground.setXY(0, 0);

@@ -15,12 +15,12 @@
 #pragma once
 
 #include <array>
+#include <cassert>
 #include <utility>
 
 #include "core/bild.h"
+#include "persist/player.h"
 #include "ui/scene.h"
-
-class TSpieler;
 
 // Where the level picture pastes border piece `piece` relative to its cell; (-18, -18) for the
 // pieces that are drawn live instead. The roadmap's miniature boards place their pieces by it.
@@ -46,8 +46,19 @@ constexpr int M3_COLUMNS = 31;       // column tables, columns 1..30
 constexpr int M3_PREVIEW_LEVELS = 121;  // preview tables, levels 0..120
 constexpr int M3_PREVIEW_LEVEL_LAST = 80;
 
+// A board table by slot. The scene keeps its tables side by side, where a slot past one table's
+// end lands unseen in the next; builds with assertions (debug and test builds) check the slot.
 template <typename T>
-using SlotTable = std::array<T, M3_SLOTS>;
+struct SlotTable : std::array<T, M3_SLOTS> {
+    T& operator[](size_t slot) {
+        assert(slot < M3_SLOTS);
+        return std::array<T, M3_SLOTS>::operator[](slot);
+    }
+    const T& operator[](size_t slot) const {
+        assert(slot < M3_SLOTS);
+        return std::array<T, M3_SLOTS>::operator[](slot);
+    }
+};
 template <typename T>
 using ColumnTable = std::array<T, M3_COLUMNS>;
 template <typename T>
@@ -261,7 +272,7 @@ public:
     void resetAll();
 
     // Helpers shared by the rule files.
-    bool isGem(int slot) const { return _itemA[slot] >= 1 && _itemA[slot] <= 5; }
+    bool isGem(int slot) const { return _itemA[slot] >= 1 && _itemA[slot] <= GEM_COLOURS; }
     bool isPlayable(int slot) const { return _itemA[slot] > 0 && _itemA[slot] < _ITEM_BRAKE; }
     bool isBlock(int slot) const { return _itemA[slot] == _ITEM_XSTEIN || _itemA[slot] == _ITEM_XDOOR; }
     // Lowest item slot 1..260 of the given type lying exactly at (x, y), or 0.
@@ -307,7 +318,7 @@ private:
     // The profile steps of a confirmed win: best time, level done, level up, the story page due.
     void recordWin(TSpieler& player);
     // The goal gems of each kind still flying to their counters.
-    std::array<int, 6> goalGemsInFlight() const;
+    std::array<int, GEM_COLOUR_SLOTS> goalGemsInFlight() const;
     // A fresh level starts its counters at zero; a resumed one keeps what it had.
     void startLevelCounters(TSpieler& player);
     // Swap steps (moves.cpp).
@@ -359,6 +370,13 @@ private:
 
 // The match-3 scene; created once for the whole run.
 extern vexaTSceneMatch3 sceneMatch3;
+
+// The tables and power-up flags that a suspended level keeps, and how the current player is
+// saved from a level; the start-up hands them to the profiles.
+ResumeBoardLink boardTablesForProfiles();
+// One frame of the instructions dialog (POPUP_INSTRUCTIONS): the help page with its sample
+// boards, "ok" and, from the level's menu, "back" and "next".
+void showInstructions();
 
 // The border piece 0..24 for a cell with the given neighbours (N, S, W, E, NE, NW, SE, SW).
 int borderPiece(const bool neighbours[8]);

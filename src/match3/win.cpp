@@ -37,8 +37,8 @@ float fadeInOver50(int frames) { return std::min(float(frames) / 50.0f, 1.0f); }
 
 // Sparks and rings of light at (x, y): the summary's celebration, from the match sparks.
 void celebrateAt(float x, float y) {
-    installParticleRing(x, y, 150 + randInt(1, 9), 10);
-    installEffect(x, y, 300 + randInt(1, 9), 0, 0);
+    installParticleRing(x, y, KIND_BIG_FALLING_SPARK + randInt(1, 9), 10);
+    installEffect(x, y, KIND_RING + randInt(1, 9), 0, 0);
 }
 
 // The summary's title, with a burst of sparks at each end once the panel is half faded in.
@@ -184,8 +184,8 @@ bool vexaTSceneMatch3::saveFromLevel(TSpieler& player, bool leaving) {
     if (g_scene != SCENE_MATCH3 || _winrun < 0) return false;
     if (_winrun == 0) {
         player.SuspendLevel();
-        std::array<int, 6> flying = goalGemsInFlight();
-        for (int k = 1; k <= 5; ++k) player.resumeItemsDestroyed[size_t(k)] += flying[size_t(k)];
+        std::array<int, GEM_COLOUR_SLOTS> flying = goalGemsInFlight();
+        for (int k = 1; k <= GEM_COLOURS; ++k) player.resumeItemsDestroyed[size_t(k)] += flying[size_t(k)];
         player.SaveToDisk();
         return true;
     }

@@ -33,12 +33,12 @@ void resetPlayers() {
 namespace {
 
 bool validLevel(int level) { return level >= 0 && level <= PLAYER_LAST_LEVEL; }
-bool validKind(int kind) { return kind >= 0 && kind <= 5; }
+bool validKind(int kind) { return kind >= 0 && kind <= GEM_COLOURS; }
 
 }  // namespace
 
 int TSpieler::Create() {
-    maxItemsToDestroy = 5;
+    maxItemsToDestroy = GEM_COLOURS;
     return 0;
 }
 
@@ -117,7 +117,7 @@ int TSpieler::LevelUp() {
 
 int TSpieler::LevelDone() {
     time = isResume = LevelPoints = anzItems = anzMoss = anzKaefer = 0;
-    for (int k = 1; k <= 5; ++k) itemsDestroyed[k] = 0;
+    for (int k = 1; k <= GEM_COLOURS; ++k) itemsDestroyed[k] = 0;
     ResetResume();
     return 0;
 }
@@ -154,7 +154,7 @@ void TSpieler::eraseCampaign() {
         resumeCellMoss[i] = resumeCellStone[i] = resumeCellDoor[i] = 0;
         resumeItemX[i] = resumeItemY[i] = resumeItemA[i] = resumeItemKaefCol[i] = 0;
     }
-    for (int k = 1; k <= 5; ++k) resumeItemsDestroyed[k] = itemsDestroyed[k] = 0;
+    for (int k = 1; k <= GEM_COLOURS; ++k) resumeItemsDestroyed[k] = itemsDestroyed[k] = 0;
     for (int k = 1; k <= 7; ++k) pusoll[k] = 0;
     for (int* flag : boardLink.isUnlocked)
         if (flag != nullptr) *flag = 0;
@@ -193,7 +193,7 @@ int TSpieler::SuspendLevel() {
     resumeTime = time;
     resumeGTGameType = gtGameType;
     copyBoardFromScene();
-    for (int k = 1; k <= 5; ++k) resumeItemsDestroyed[k] = itemsDestroyed[k];
+    for (int k = 1; k <= GEM_COLOURS; ++k) resumeItemsDestroyed[k] = itemsDestroyed[k];
     return 0;
 }
 
@@ -204,7 +204,7 @@ int TSpieler::ContinueLevel() {
     time = resumeTime;
     gtGameType = resumeGTGameType;
     copyBoardToScene();
-    for (int k = 1; k <= 5; ++k) itemsDestroyed[k] = resumeItemsDestroyed[k];
+    for (int k = 1; k <= GEM_COLOURS; ++k) itemsDestroyed[k] = resumeItemsDestroyed[k];
     return 0;
 }
 
@@ -212,7 +212,7 @@ int TSpieler::ResetResume() {
     isResume = 0;
     resumeLevel = -1;
     resumePoints = time = 0;
-    for (int k = 1; k <= 5; ++k) resumeItemsDestroyed[k] = itemsDestroyed[k] = 0;
+    for (int k = 1; k <= GEM_COLOURS; ++k) resumeItemsDestroyed[k] = itemsDestroyed[k] = 0;
     return 0;
 }
 
@@ -254,7 +254,7 @@ int TSpieler::isItemsDestroyed(int level, int kind) {
 int TSpieler::isAllItemsDestroyed(int level) {
     if (!validLevel(level)) return 0;
     int all = 0;
-    for (int k = 1; k <= std::min(maxItemsToDestroy, 5); ++k) {
+    for (int k = 1; k <= std::min(maxItemsToDestroy, GEM_COLOURS); ++k) {
         if (itemsDestroyed[k] < itemsToDestroyData[level][k]) return 0;
         all = 1;
     }
@@ -274,7 +274,7 @@ int TSpieler::loadAllItemsToDestroyFromDisk(const String& path) {
     if (!stream) return 0;
     try {
         for (int level = 1; level <= PLAYER_LAST_LEVEL; ++level)
-            for (int k = 1; k <= 5; ++k) itemsToDestroyData[level][k] = readInt(stream);
+            for (int k = 1; k <= GEM_COLOURS; ++k) itemsToDestroyData[level][k] = readInt(stream);
         closeStream(stream);
     } catch (const StreamError&) {
         diagLog(u"Zieltabelle zu kurz: " + path);
@@ -285,7 +285,7 @@ int TSpieler::loadAllItemsToDestroyFromDisk(const String& path) {
 int TSpieler::saveAllItemsToDestroyToDisk(const String& path) {
     auto writeTable = [this](const Stream& stream) {
         for (int level = 1; level <= PLAYER_LAST_LEVEL; ++level)
-            for (int k = 1; k <= 5; ++k) writeInt(stream, itemsToDestroyData[level][k]);
+            for (int k = 1; k <= GEM_COLOURS; ++k) writeInt(stream, itemsToDestroyData[level][k]);
     };
     return saveReplacing(path, writeTable) ? 0 : -1;
 }

@@ -11,6 +11,9 @@ constexpr int PLAYER_SLOTS = 9;         // players[0..8]; 1..8 are usable
 constexpr int PLAYER_LAST_LEVEL = 80;
 constexpr int PLAYER_BOARD_SLOTS = 261;  // board snapshot, slots 1..260
 constexpr int PLAYER_GAMETYPE_SWAP = 3;  // the swap game that every level plays
+// Gems come in five colours, item types 1..5; tables by colour leave entry 0 unused.
+constexpr int GEM_COLOURS = 5;
+constexpr int GEM_COLOUR_SLOTS = GEM_COLOURS + 1;
 
 // Where the board keeps its items, so that a loaded resume record can be checked (the board
 // asserts that it agrees): items stand in the columns x = 48 * c - 16, c = 2..20; falling,
@@ -26,8 +29,8 @@ constexpr int PLAYER_ITEM_BOTTOM = PLAYER_RASTER_STEP * 14 + PLAYER_RASTER_Y0;
 class TSpieler;
 
 // What a suspended level keeps of the board and the power-ups, which live above the profiles:
-// the board hands its tables and the power-ups' flags in (linkResumeBoard) as the program
-// starts. Until then, suspending and resuming copy nothing of them.
+// the start-up hands their tables and flags in (linkResumeBoard). Until then, suspending and
+// resuming copy nothing of them.
 struct ResumeBoardLink {
     // The board's slot tables, each PLAYER_BOARD_SLOTS long.
     int* cellMoss = nullptr;
@@ -46,7 +49,7 @@ struct ResumeBoardLink {
     bool (*saveFromLevel)(TSpieler& player, bool leaving) = nullptr;
 };
 
-// Called once by the board as the program starts.
+// Called once by the start-up, which hands in the board's tables.
 void linkResumeBoard(const ResumeBoardLink& link);
 // The link the board handed in (empty before).
 const ResumeBoardLink& resumeBoardLink();
@@ -63,9 +66,9 @@ public:
     int LevelPoints = 0;      // points of the current level
     int levelSelected = 0;    // level chosen on the roadmap
     int gtGameType = 0;
-    int maxItemsToDestroy = 5;  // goal item kinds per level
-    std::array<int, 6> itemsDestroyed{};                        // per goal kind 1..5
-    std::array<std::array<int, 6>, PLAYER_LAST_LEVEL + 1> itemsToDestroyData{};  // [level][kind]
+    int maxItemsToDestroy = GEM_COLOURS;  // goal item kinds per level
+    std::array<int, GEM_COLOUR_SLOTS> itemsDestroyed{};         // per goal kind 1..5
+    std::array<std::array<int, GEM_COLOUR_SLOTS>, PLAYER_LAST_LEVEL + 1> itemsToDestroyData{};  // [level][kind]
     int isResume = 0;         // 1 while an interrupted level is stored
     int resumeLevel = 0, resumePoints = 0, resumeGTGameType = 0, resumeTime = 0;
     std::array<int, PLAYER_BOARD_SLOTS> resumeCellMoss{}, resumeCellStone{}, resumeCellDoor{};

@@ -22,7 +22,7 @@ constexpr int LAST_GAME_TYPE = 7;
 // mushroom bomb and the brake below a column.
 constexpr int ITEM_TYPES[] = {0, 1, 2, 3, 4, 5, 7, 10, 12, 18, 999};
 
-int goalKinds(int maxItemsToDestroy) { return std::clamp(maxItemsToDestroy, 0, 5); }
+int goalKinds(int maxItemsToDestroy) { return std::clamp(maxItemsToDestroy, 0, GEM_COLOURS); }
 
 bool within(int value, int low, int high) { return value >= low && value <= high; }
 bool isFlag(int value) { return value == 0 || value == 1; }
@@ -53,7 +53,7 @@ bool possibleCounts(const TSpieler& p) {
     for (int count :
          {p.StoryPoints, p.resumePoints, p.resumeTime, p.time, p.anzItems, p.anzMoss, p.anzKaefer, p.skipfill})
         if (!isCount(count)) return false;
-    for (int k = 1; k <= 5; ++k)
+    for (int k = 1; k <= GEM_COLOURS; ++k)
         if (!isCount(p.resumeItemsDestroyed[k])) return false;
     return true;
 }
@@ -167,7 +167,7 @@ int TSpieler::LoadFromDisk() {
     if (!possibleProfile(loaded)) return setDamagedAside(u"Profil mit unmoeglichen Werten");
     *this = loaded;
     copyBoardToScene();
-    for (int k = 1; k <= 5; ++k) itemsDestroyed[k] = resumeItemsDestroyed[k];
+    for (int k = 1; k <= GEM_COLOURS; ++k) itemsDestroyed[k] = resumeItemsDestroyed[k];
     checkStoryPage();
     return 0;
 }

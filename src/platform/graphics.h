@@ -133,7 +133,7 @@ struct DecodedPicture {
 // 16384 pixels and at most 16 Mi pixels (64 MiB of RGBA) in all.
 bool pictureSizeAllowed(unsigned width, unsigned height);
 
-// Decoders (codecs.cpp, codecs_bmp.cpp): bytes of a whole file → picture, or null pixmap.
+// Decoders (codecs.cpp, codecs_bitmap.cpp): bytes of a whole file → picture, or null pixmap.
 DecodedPicture decodePicture(const std::vector<uint8_t>& bytes);
 DecodedPicture decodePng(const std::vector<uint8_t>& bytes);
 DecodedPicture decodeJpeg(const std::vector<uint8_t>& bytes);

@@ -34,12 +34,6 @@ constexpr int PREVIEW_BUTTON_SLOT = 3;
 constexpr float PREVIEW_PLAY_Y = 580;
 constexpr float BOTTOM_BAR_BELOW = 15;
 
-[[maybe_unused]] const bool dialogsLinked = [] {
-    linkSceneDialog(POPUP_STAGE, [] { sceneRoadmap.LevelPreview(); });
-    linkSceneDialog(POPUP_GIVEUPLEVEL, [] { sceneRoadmap.giveUpQuestion(); });
-    return true;
-}();
-
 void loadTopLeft(vexaTBild& picture, const String& path) {
     picture.LoadFromDisk(path, 0, -1);
     picture.setHandleTopLeft();

@@ -1,4 +1,6 @@
 // The table from scene ids to the six scene objects.
+#include "scenes/scene_table.h"
+
 #include "match3/scene_match3.h"
 #include "scenes/intro.h"
 #include "scenes/loadscreen.h"
@@ -6,7 +8,7 @@
 #include "scenes/roadmap.h"
 #include "scenes/story.h"
 
-vexaTScene* sceneById(int id) {
+vexaTScene* sceneOfId(int id) {
     switch (id) {
     case SCENE_INTRO: return &sceneIntro;
     case SCENE_LOADSCREEN: return &sceneLoadscreen;

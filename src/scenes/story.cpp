@@ -22,11 +22,6 @@ constexpr int SLOT_NEXT = 6;      // button pictures of the arrows
 constexpr int SLOT_PREVIOUS = 7;
 constexpr int SCENE_LAYER = 1;
 
-[[maybe_unused]] const bool storyLinked = [] {
-    linkStoryPage([](int page) { sceneStory.setPage(page); });
-    return true;
-}();
-
 bool arrowClicked(float x, int slot) { return textButton(x, 710, slot, SCENE_LAYER, u"") == BUTTON_CLICKED; }
 
 }  // namespace

@@ -79,16 +79,6 @@ int vexaTMousePointer::toggleGFXMode() {
     return _useGFXPointer == 1 ? disableGFXMode() : enableGFXMode();
 }
 
-namespace {
-
-// The settings' Reset switches this pointer's picture back on.
-[[maybe_unused]] const bool pointerLinkedToSettings = [] {
-    linkPointerReset([] { mousePointer.enableGFXMode(); });
-    return true;
-}();
-
-}  // namespace
-
 int vexaTMousePointer::enableGFXMode() {
     _useGFXPointer = 1;
     hidePointer();

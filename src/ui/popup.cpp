@@ -24,8 +24,8 @@ int popupRuntime() { return popupHandler.runtime; }
 
 namespace {
 using DialogBody = void (*)();
-// Filled while the program's statics start, so constant-initialised: ids 0 mark free entries.
-constinit std::array<std::pair<int, DialogBody>, 4> sceneDialogs{};
+// Filled by the start-up's links; ids 0 mark free entries.
+std::array<std::pair<int, DialogBody>, 4> sceneDialogs{};
 
 DialogBody sceneDialog(int id) {
     for (const auto& [linked, body] : sceneDialogs)
@@ -146,7 +146,6 @@ void vexaTPopup::showDialog() {
         case POPUP_ROADMAPHELP: RoadmapHelp(); break;
         case POPUP_INGAME: IngameMenu(); break;
         case POPUP_NEWGAME: NewGame(); break;
-        case POPUP_INSTRUCTIONS: showinstructions(); break;
         default:
             if (DialogBody body = sceneDialog(State)) body();
             break;

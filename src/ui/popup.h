@@ -96,11 +96,6 @@ public:
     virtual int resumegame();
     // Advances the phase and draws whichever dialog is open; called at the end of a scene's Update.
     virtual int ingameScreenMainmenu_show();
-    // The instructions dialog; it lives with the board (match3/instructions.cpp), whose pieces
-    // its sample boards draw.
-    virtual int showinstructions();
-
-protected:
     // A dialog's answer counts once it is fully open: its button clicked, Escape or Enter.
     bool answeredWhenOpen(bool clicked) const;
 
@@ -124,8 +119,9 @@ extern vexaTPopup popupHandler;
 
 // The popup handler's phase counter: 0 when no dialog runs.
 int popupRuntime();
-// The roadmap, which lives above the dialogs, hands in the bodies of its own dialogs by id (the
-// level preview POPUP_STAGE and POPUP_GIVEUPLEVEL); called as the program starts. An id with no
+// The dialogs whose bodies live above the dialog layer are handed in by id as the program starts:
+// the board's instructions (POPUP_INSTRUCTIONS), whose sample boards draw its pieces, and the
+// roadmap's level preview (POPUP_STAGE) and giving up a level (POPUP_GIVEUPLEVEL). An id with no
 // body draws nothing.
 void linkSceneDialog(int id, void (*body)());
 

@@ -1,6 +1,14 @@
 // Scene base operations and the sort record.
 #include "ui/scene.h"
 
+namespace {
+vexaTScene* (*sceneTable)(int id) = nullptr;
+}  // namespace
+
+void linkSceneTable(vexaTScene* (*sceneOfId)(int id)) { sceneTable = sceneOfId; }
+
+vexaTScene* sceneById(int id) { return sceneTable ? sceneTable(id) : nullptr; }
+
 int vexaTScene::takeFaderParam(int) { return 0; }
 
 int vexaTScene::_incRuntime(int n) {

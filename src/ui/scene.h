@@ -48,5 +48,8 @@ enum SceneId {
     SCENE_QUIT = -999
 };
 
-// The scene object for an id, or null for an id that names no scene.
+// The scene object for an id, or null for an id that names no scene. The scenes live above
+// this layer and hand their table in as the program starts (linkSceneTable); until then every
+// id names no scene.
 vexaTScene* sceneById(int id);
+void linkSceneTable(vexaTScene* (*sceneOfId)(int id));

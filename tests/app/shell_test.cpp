@@ -4,6 +4,7 @@
 
 #include "app/shell.h"
 #include "game/globals.h"
+#include "game_reset.h"
 #include "game/shared_state.h"
 #include "match3/power_up.h"
 #include "match3/scene_match3.h"
@@ -24,11 +25,7 @@ class ShellFrame : public HeadlessDisplay {
 protected:
     void SetUp() override {
         HeadlessDisplay::SetUp();
-        resetShellGlobals();
-        sceneHandler = vexaTSceneHandler();
-        sceneMatch3._winrun = 0;
-        popupHandler.State = popupHandler.runtime = 0;
-        input = vexaTInput();
+        resetGameState();
         input._MausOK = 1;
         flushKeys();
         flushMouse();

@@ -11,6 +11,7 @@
 #include "app/script.h"
 #include "font/bitmap_font.h"
 #include "game/globals.h"
+#include "game_reset.h"
 #include "game/shared_state.h"
 #include "match3/scene_match3.h"
 #include "persist/config.h"
@@ -128,11 +129,7 @@ void profile(const uint8_t* data, size_t size) {
     InSandbox inside;
     std::error_code ignored;
     fs::remove_all(sandbox().root() / "saves", ignored);
-    resetShellGlobals();
-    resetSharedState();
-    resetPlayers();
-    sceneMatch3.resetAll();
-    popupHandler.State = popupHandler.runtime = popupHandler.direction = 0;
+    resetGameState();
     g_currentPlayer = 1;
     TSpieler& player = players[1];
     player.Create();

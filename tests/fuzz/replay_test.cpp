@@ -10,6 +10,7 @@
 
 #include "fuzz/fuzz_targets.h"
 #include "game/globals.h"
+#include "game_reset.h"
 #include "game/shared_state.h"
 #include "match3/scene_match3.h"
 #include "persist/player.h"
@@ -40,12 +41,7 @@ class FuzzReplay : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { headless::startPlatform(); }
     static void TearDownTestSuite() { shutdownPlatform(); }
-    void TearDown() override {
-        sceneMatch3.resetAll();
-        resetPlayers();
-        resetSharedState();
-        resetShellGlobals();
-    }
+    void TearDown() override { resetGameState(); }
 
     // Runs every file of the target's seed and regression folders; returns how many there were.
     static size_t replay(const FuzzTarget& target) {

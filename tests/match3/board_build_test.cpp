@@ -243,3 +243,15 @@ TEST_F(BoardBuildTest, PreviewShowsDoorsAsPlainCellsAndCountsOutlines) {
 }
 
 }  // namespace
+
+// The board's tables lie side by side, so a slot past one table's end would land in the next one
+// unseen by the address checks; the table itself stops the program.
+TEST(SlotTableDeathTest, ASlotOutsideTheTableStopsTheProgram) {
+#ifdef NDEBUG
+    GTEST_SKIP() << "assertions are off in this build";
+#endif
+    SlotTable<int> table{};
+    volatile int past = M3_SLOTS, before = -1;
+    EXPECT_DEATH(table[size_t(past)] = 1, "slot < M3_SLOTS");
+    EXPECT_DEATH(table[size_t(before)] = 1, "slot < M3_SLOTS");
+}

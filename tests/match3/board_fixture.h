@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/globals.h"
+#include "game_reset.h"
 #include "game/shared_state.h"
 #include "match3/effects.h"
 #include "match3/scene_match3.h"
@@ -21,13 +22,7 @@ protected:
     TSpieler& player = players[1];
 
     void SetUp() override {
-        resetShellGlobals();
-        resetSharedState();
-        resetPlayers();
-        sceneMatch3.resetAll();
-        clearEffects();
-        popupHandler.State = popupHandler.runtime = popupHandler.direction = 0;
-        input = vexaTInput();
+        resetGameState();
         mousePointer._x = mousePointer._y = -500;
         seedRandom(7);
         g_currentPlayer = 1;

@@ -2,6 +2,7 @@
 // slot reuse and same-frame processing, the drawing state carried from effect to effect, the
 // meteor's fragments and explosions and the homing orb's burst.
 #include "game/globals.h"
+#include "game_reset.h"
 #include "game/shared_state.h"
 #include "match3/effects.h"
 #include "match3/meteor.h"
@@ -23,23 +24,20 @@ protected:
 
     void SetUp() override {
         HeadlessDisplay::SetUp();
-        resetGameState();
+        resetEffectsState();
         g_currentPlayer = 1;
         g_fps = 40;
         g_boardAlpha = 1;
         setBlend(BLEND_ALPHA);  // as every caller of the update leaves it
     }
     void TearDown() override {
-        resetGameState();
+        resetEffectsState();
         HeadlessDisplay::TearDown();
     }
 
-    static void resetGameState() {
-        resetShellGlobals();
-        resetSharedState();
-        resetPlayers();
-        sceneMatch3.resetAll();
-        clearEffects();
+    // The shared reset, and the meteor and the orb's power-up, which the effects drive.
+    static void resetEffectsState() {
+        resetGameState();
         meteor = TMeteor();
         puReplaceAllItems.resetAll();
     }

@@ -1,6 +1,7 @@
 // Installing effects into the fixed pool.
 #include <gtest/gtest.h>
 
+#include "game_reset.h"
 #include "match3/effects.h"
 #include "platform/platform.h"
 
@@ -8,7 +9,7 @@ namespace {
 
 class EffectPoolTest : public ::testing::Test {
 protected:
-    void SetUp() override { clearEffects(); }
+    void SetUp() override { resetGameState(); }
     void TearDown() override { clearEffects(); }
 };
 

@@ -50,7 +50,7 @@ protected:
     static Pixmap drawnPage() {
         cls();
         pointTo(-100, -100);
-        popupHandler.showinstructions();
+        showInstructions();
         return grabBackBuffer();
     }
 

@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "game/globals.h"
+#include "game_reset.h"
 #include "persist/config.h"
 #include "test_support.h"
 #include "ui/input.h"
@@ -19,7 +20,7 @@ protected:
     TConfig settings;
 
     void SetUp() override {
-        resetShellGlobals();
+        resetGameState();
         settings.setUrl(u"settings.txt");
     }
     void TearDown() override { g_currentPlayer = -1; }

@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "game/globals.h"
+#include "game_reset.h"
 #include "game/shared_state.h"
 #include "match3/power_up.h"
 #include "match3/scene_match3.h"
@@ -23,10 +24,7 @@ protected:
     TSpieler p;
 
     void SetUp() override {
-        resetShellGlobals();
-        resetSharedState();
-        resetPlayers();
-        sceneMatch3.resetAll();
+        resetGameState();
         p.SetURL(u"players1.ppp");
     }
     void TearDown() override { sceneMatch3.resetAll(); }

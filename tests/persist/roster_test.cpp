@@ -11,6 +11,7 @@
 
 #include "app/subsystem_hooks.h"
 #include "game/globals.h"
+#include "game_reset.h"
 #include "game/shared_state.h"
 #include "match3/scene_match3.h"
 #include "persist/config.h"
@@ -30,10 +31,7 @@ protected:
     std::map<String, String> texts = languageFile.lang;
 
     void SetUp() override {
-        resetShellGlobals();
-        resetSharedState();
-        resetPlayers();
-        sceneMatch3.resetAll();
+        resetGameState();
         config = startingConfig();
         g_saveDir.clear();
         languageFile.lang[u"noname"] = u"Apprentice";

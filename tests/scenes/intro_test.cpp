@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game/globals.h"
+#include "game_reset.h"
 #include "scenes/intro.h"
 #include "test_support.h"
 #include "ui/input.h"
@@ -16,9 +17,7 @@ const char* const TWO_PAGES =
 class IntroTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetShellGlobals();
-        sceneHandler = vexaTSceneHandler();
-        input = vexaTInput();
+        resetGameState();
         flushKeys();
     }
 

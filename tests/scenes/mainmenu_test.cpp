@@ -22,7 +22,6 @@ class MainmenuTest : public InterfaceTest {
 protected:
     void SetUp() override {
         InterfaceTest::SetUp();
-        resetPlayers();
         clearEffects();
         g_scene = SCENE_STORY;  // a scene with nothing to let go
     }

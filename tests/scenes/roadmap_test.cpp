@@ -21,7 +21,6 @@ protected:
 
     void SetUp() override {
         InterfaceTest::SetUp();
-        resetPlayers();
         g_currentPlayer = 1;
         player().StoryLevel = player().Level = 1;
         player().isHelp = 1;

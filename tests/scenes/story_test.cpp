@@ -16,7 +16,6 @@ class StoryTest : public InterfaceTest {
 protected:
     void SetUp() override {
         InterfaceTest::SetUp();
-        resetPlayers();
         g_currentPlayer = 1;
         g_scene = SCENE_ROADMAP;
     }

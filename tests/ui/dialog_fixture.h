@@ -16,7 +16,6 @@ protected:
         savedTexts = languageFile.lang;
         config = startingConfig();
         config.url = file("settings.txt");
-        resetPlayers();
         for (int slot = 0; slot <= ROSTER_LAST; ++slot)
             players[size_t(slot)].url = file("players" + std::to_string(slot) + ".ppp");
         g_inputLayer = 2;

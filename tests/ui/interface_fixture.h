@@ -9,6 +9,7 @@
 #include <string>
 
 #include "font/game_fonts.h"
+#include "game_reset.h"
 #include "game/globals.h"
 #include "game/shared_state.h"
 #include "persist/language_file.h"
@@ -37,13 +38,7 @@ protected:
         HeadlessDisplay::SetUp();
         ASSERT_EQ(fontText.FontLoaded(), 1) << "run from the build folder with its data";
         ASSERT_EQ(imgButtons[3].isLoaded, 1);
-        resetShellGlobals();
-        resetSharedState();
-        popupHandler.State = popupHandler.runtime = popupHandler.direction = 0;
-        popupHandler.quitPending = false;
-        popupHandler.shownHelp.clear();
-        input = vexaTInput();
-        sceneHandler = vexaTSceneHandler();
+        resetGameState();
         sceneHandler.FaderDir = FADER_DIR_IN;
         sceneHandler.FaderColor = 256;
         g_fps = 40;

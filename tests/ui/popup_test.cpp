@@ -30,7 +30,6 @@ protected:
     void SetUp() override {
         InterfaceTest::SetUp();
         savedConfig = config;
-        resetPlayers();
     }
     void TearDown() override {
         config = savedConfig;

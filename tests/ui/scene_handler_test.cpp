@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game/globals.h"
+#include "game_reset.h"
 #include "platform/platform.h"
 #include "scenes/intro.h"
 #include "scenes/roadmap.h"
@@ -14,8 +15,7 @@ namespace {
 class SceneHandlerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetShellGlobals();
-        sceneHandler = vexaTSceneHandler();
+        resetGameState();
         flushKeys();
     }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/globals.h"
+#include "game_reset.h"
 #include "match3/scene_match3.h"
 #include "persist/config.h"
 #include "platform/platform.h"
@@ -54,8 +55,7 @@ protected:
 
   void SetUp() override {
     savedConfig = config;
-    resetShellGlobals();
-    sceneHandler = vexaTSceneHandler();
+    resetGameState();
     sceneHandler.FaderColor = 256;
     sceneHandler.FaderDir = FADER_DIR_IN;
     sceneMatch3._winrun = 0;
