@@ -52,30 +52,30 @@ SourceLog readLog(const std::filesystem::path& file) {
     return log;
 }
 
-// Every picture the log names lies in `folder` with the checksum logged, and the log's source
-// is the edition's own file as it is now.
-void expectPaintedFrom(const std::string& logName, const std::filesystem::path& source, const std::string& folder,
-                       const std::vector<std::string>& pictures) {
+// Every picture (a path below data/) the log names has the checksum logged, and the log's
+// source is the edition's own file as it is now.
+void expectPaintedFrom(const std::string& logName, const std::filesystem::path& source,
+                       const std::vector<std::filesystem::path>& pictures) {
     const SourceLog log = readLog(std::filesystem::path("contact") / logName);
     EXPECT_EQ(log.source, source.filename().string()) << logName << ": painted from another edition's source";
     EXPECT_EQ(log.sourceCrc, crcOf(source)) << logName << ": painted before the source last changed";
     EXPECT_EQ(log.pictures.size(), pictures.size()) << logName;
-    for (const std::string& picture : pictures) {
-        ASSERT_TRUE(log.pictures.count(picture)) << logName << " does not name " << picture;
-        EXPECT_EQ(log.pictures.at(picture), crcOf(std::filesystem::path("data") / folder / picture))
-            << picture << " was not painted by the logged run";
+    for (const std::filesystem::path& picture : pictures) {
+        const std::string name = picture.filename().string();
+        ASSERT_TRUE(log.pictures.count(name)) << logName << " does not name " << name;
+        EXPECT_EQ(log.pictures.at(name), crcOf("data" / picture)) << picture << " was not painted by the logged run";
     }
 }
 
 TEST(EditionPictures, StoryPagesWerePaintedFromTheBuiltEditionsStory) {
-    std::vector<std::string> pages;
-    for (int page = 1; page <= 11; ++page) pages.push_back("story" + std::to_string(page) + ".jpg");
-    expectPaintedFrom("story_source.txt", ASSETS_DIR / "story" / ("story." PENDREL_LANGUAGE ".txt"), "story", pages);
+    std::vector<std::filesystem::path> pages;
+    for (int page = 1; page <= 11; ++page) pages.push_back("story/story" + std::to_string(page) + ".jpg");
+    expectPaintedFrom("story_source.txt", ASSETS_DIR / "story" / ("story." PENDREL_LANGUAGE ".txt"), pages);
 }
 
-TEST(EditionPictures, IntroPagesWerePaintedFromTheBuiltEditionsWords) {
-    expectPaintedFrom("branding_source.txt", ASSETS_DIR / "branding" / ("intro." PENDREL_LANGUAGE ".txt"), "branding",
-                      {"studio.jpg", "title.jpg"});
+TEST(EditionPictures, IntroPagesSignAndVictoryWerePaintedFromTheBuiltEditionsWords) {
+    expectPaintedFrom("branding_source.txt", ASSETS_DIR / "branding" / ("intro." PENDREL_LANGUAGE ".txt"),
+                      {"branding/studio.jpg", "branding/title.jpg", "texts/gameon.png", "match3/victory.png"});
 }
 
 }  // namespace

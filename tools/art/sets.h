@@ -8,7 +8,7 @@ namespace art {
 
 // data/match3/: cells, moss, border pieces, column strips, items, hint arrows.
 void writeBoardPictures(const std::filesystem::path& out);
-// data/match3/ bars and victory picture, data/texts/gameon.png.
+// data/match3/ bars, header icons and the goal tick.
 void writeMatch3Interface(const std::filesystem::path& out);
 // data/ui/ and data/ui/buttons/: dialog frames, buttons, help board, holo emblems;
 // data/roadmap/ waypoints.

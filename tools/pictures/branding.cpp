@@ -1,6 +1,6 @@
-// The intro pages: the studio page with the lantern emblem, and the title page
-// with the game's name over the night valley, both carrying the edition's words.
-// Both are 1024x768 JPEGs.
+// The pictures with the edition's words: the intro's studio page with the lantern emblem
+// and title page with the game's name over the night valley (1024x768 JPEGs), the level's
+// start sign and the chapter victory picture.
 #include "branding.h"
 
 #include <algorithm>
@@ -29,6 +29,12 @@ const Font subtitleFont{"DejaVu Serif", CAIRO_FONT_SLANT_ITALIC, CAIRO_FONT_WEIG
 // The gold rules beside "presents": their gap to its ink, length, and the diamond at the inner end.
 constexpr double flourishGap = 25, flourishLength = 105, flourishTip = 11;
 constexpr double subtitlePanelWidth = 560, subtitlePadding = 48;
+const Font signFont{"DejaVu Serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD, 64};
+const Font victoryFont{"DejaVu Serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD, 54};
+const Font victoryLineFont{"DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD, 22};
+// The room for the titles on the sign and the victory panel: they shrink to fit it, down to
+// half their size; the victory line must fit as it is.
+constexpr double signRoom = 400, victoryRoom = 520 - 2 * 28, victoryLineRoom = 520 - 2 * 16;
 
 [[noreturn]] void refuseLine(int line, const std::string& what) {
     throw std::runtime_error("intro words line " + std::to_string(line) + ": " + what);
@@ -40,6 +46,13 @@ double measure(const Font& font, const std::string& text) {
     return inkWidth(scratch.cr(), font, text);
 }
 
+// The largest size from the font's own down to half of it at which `text` keeps within `room`.
+Font fitted(Font font, const std::string& text, double room) {
+    const double smallest = font.size / 2;
+    while (font.size > smallest && measure(font, text) > room) font.size -= 1;
+    return font;
+}
+
 // The glass panel under the subtitle: its usual width, wider for a longer subtitle.
 double subtitlePanel(const std::string& subtitle) {
     return std::max(subtitlePanelWidth, measure(subtitleFont, subtitle) + 2 * subtitlePadding);
@@ -49,7 +62,8 @@ double subtitlePanel(const std::string& subtitle) {
 
 IntroWords parseIntroWords(const std::string& source) {
     using tools::trimmed;
-    std::map<std::string, std::string> values{{"team", ""}, {"presents", ""}, {"subtitle", ""}};
+    std::map<std::string, std::string> values{{"team", ""}, {"presents", ""}, {"subtitle", ""},
+                                              {"go", ""},   {"victory", ""},  {"victoryline", ""}};
     for (const auto& [number, line] : tools::contentLines(source)) {
         const size_t equals = line.find('=');
         if (equals == std::string::npos) refuseLine(number, "expected \"key=text\"");
@@ -62,7 +76,8 @@ IntroWords parseIntroWords(const std::string& source) {
     }
     for (const auto& [key, text] : values)
         if (text.empty()) throw std::runtime_error("intro words: no \"" + key + "\" line");
-    return {values["team"], values["presents"], values["subtitle"]};
+    return {values["team"], values["presents"], values["subtitle"],
+            values["go"],   values["victory"],  values["victoryline"]};
 }
 
 void checkIntroWordsFit(const IntroWords& words) {
@@ -73,6 +88,10 @@ void checkIntroWordsFit(const IntroWords& words) {
     if (measure(presentsFont, words.presents) + 2 * (flourishGap + flourishLength + flourishTip) > lineRoom)
         refuse("presents", words.presents);
     if (subtitlePanel(words.subtitle) > lineRoom) refuse("subtitle", words.subtitle);
+    if (measure(fitted(signFont, words.go, signRoom), words.go) > signRoom) refuse("go", words.go);
+    if (measure(fitted(victoryFont, words.victory, victoryRoom), words.victory) > victoryRoom)
+        refuse("victory", words.victory);
+    if (measure(victoryLineFont, words.victoryLine) > victoryLineRoom) refuse("victoryline", words.victoryLine);
 }
 
 namespace {
@@ -138,6 +157,50 @@ void paintTitlePage(Canvas& canvas, const IntroWords& words) {
     paintGemRow(cr);
 }
 
+// Start sign, drawn centred at (512, 384): the words on its upper part, and a lower band
+// 45 px below its middle on which the game writes the level's name.
+tools::RgbaImage startSign(const std::string& go) {
+    Canvas canvas(460, 190);
+    cairo_t* cr = canvas.cr();
+    paintGlassPanel(cr, 14, 14, 432, 162, 30);
+    roundedRect(cr, 60, 122, 340, 36, 12);
+    setColour(cr, palette::panel, 0.7);
+    cairo_fill(cr);
+    paintGoldTitle(canvas, fitted(signFont, go, signRoom), go, {230, 94}, 4);
+    return canvas.pixels();
+}
+
+void paintRays(cairo_t* cr, double cx, double cy, double length, int count) {
+    for (int i = 0; i < count; ++i) {
+        const double a = 2 * M_PI * i / count, half = M_PI / count * 0.45;
+        cairo_move_to(cr, cx, cy);
+        cairo_line_to(cr, cx + length * std::cos(a - half), cy + length * std::sin(a - half));
+        cairo_line_to(cr, cx + length * std::cos(a + half), cy + length * std::sin(a + half));
+        cairo_close_path(cr);
+    }
+    Pattern fade(cairo_pattern_create_radial(cx, cy, 0, cx, cy, length));
+    addStop(fade.get(), 0.0, palette::glowCore, 0.55);
+    addStop(fade.get(), 1.0, palette::glow, 0.0);
+    cairo_set_source(cr, fade.get());
+    cairo_fill(cr);
+}
+
+// Chapter victory picture, drawn centred on the screen by the win screen. The title keeps a
+// margin of 28 px inside its panel.
+tools::RgbaImage victoryPicture(const IntroWords& words) {
+    Canvas canvas(640, 400);
+    cairo_t* cr = canvas.cr();
+    paintRays(cr, 320, 150, 300, 24);
+    paintGlow(cr, {320, 150}, 150, palette::glow, 0.6);
+    paintHeartGem(cr, {320, 150}, 70);
+    paintSparkle(cr, {262, 98}, 16);
+    paintSparkle(cr, {384, 194}, 11);
+    paintGlassPanel(cr, 60, 246, 520, 130, 26);
+    paintGoldTitle(canvas, fitted(victoryFont, words.victory, victoryRoom), words.victory, {320, 316}, 3);
+    paintText(canvas, victoryLineFont, words.victoryLine, {320, 354}, palette::cream);
+    return canvas.pixels();
+}
+
 }  // namespace
 
 void writeBranding(const std::filesystem::path& out, const std::filesystem::path& wordsFile) {
@@ -153,6 +216,10 @@ void writeBranding(const std::filesystem::path& out, const std::filesystem::path
     paintTitlePage(title, words);
     tools::writeJpeg(out / "data/branding/title.jpg", title.pixels(), jpegQuality);
     log.addPicture(out / "data/branding/title.jpg", words.subtitle);
+    tools::writePng(out / "data/texts/gameon.png", startSign(words.go));
+    log.addPicture(out / "data/texts/gameon.png", words.go);
+    tools::writePng(out / "data/match3/victory.png", victoryPicture(words));
+    log.addPicture(out / "data/match3/victory.png", words.victory + " / " + words.victoryLine);
     log.write(out / "contact/branding_source.txt");
 }
 

@@ -105,19 +105,22 @@ std::string introErrorOf(const std::string& source) {
     return "";
 }
 
-TEST(IntroWords, ReadsTheThreeTextsAndRefusesMalformedSourcesNamingTheLine) {
+TEST(IntroWords, ReadsTheSixTextsAndRefusesMalformedSourcesNamingTheLine) {
     const pictures::IntroWords words =
-        pictures::parseIntroWords("# comment\r\n\r\nteam = Das Team\r\npresents=zeigt\nsubtitle=Ein Spiel\n");
+        pictures::parseIntroWords("# comment\r\n\r\nteam = Das Team\r\npresents=zeigt\nsubtitle=Ein Spiel\n"
+                                  "go=Los!\nvictory=Geschafft\nvictoryline=Hell\n");
     EXPECT_EQ(words.team, "Das Team");
     EXPECT_EQ(words.presents, "zeigt");
     EXPECT_EQ(words.subtitle, "Ein Spiel");
-    const std::string valid = "team=T\npresents=p\nsubtitle=S\n";
+    EXPECT_EQ(words.go, "Los!");
+    EXPECT_EQ(words.victoryLine, "Hell");
+    const std::string valid = "team=T\npresents=p\nsubtitle=S\ngo=G\nvictory=V\nvictoryline=L\n";
     EXPECT_EQ(introErrorOf(valid), "");
-    EXPECT_NE(introErrorOf(valid + "title=X\n").find("line 4: unknown key \"title\""), std::string::npos);
-    EXPECT_NE(introErrorOf(valid + "team=U\n").find("line 4: \"team\" given twice"), std::string::npos);
+    EXPECT_NE(introErrorOf(valid + "title=X\n").find("line 7: unknown key \"title\""), std::string::npos);
+    EXPECT_NE(introErrorOf(valid + "team=U\n").find("line 7: \"team\" given twice"), std::string::npos);
     EXPECT_NE(introErrorOf("team=\n").find("line 1: \"team\" without a text"), std::string::npos);
     EXPECT_NE(introErrorOf("just words\n").find("line 1"), std::string::npos);
-    EXPECT_NE(introErrorOf("team=T\npresents=p\n").find("no \"subtitle\" line"), std::string::npos);
+    EXPECT_NE(introErrorOf("team=T\npresents=p\n").find("no \"go\" line"), std::string::npos);
 }
 
 TEST(IntroWords, BothEditionsFitTheirPagesAndTooWideWordsAreRefused) {
@@ -125,10 +128,15 @@ TEST(IntroWords, BothEditionsFitTheirPagesAndTooWideWordsAreRefused) {
         const tools::Bytes source = readBytes(introWords(language));
         EXPECT_EQ(introErrorOf(std::string(source.begin(), source.end())), "") << language;
     }
-    const std::string wide(40, 'W');
-    EXPECT_NE(introErrorOf("team=" + wide + "\npresents=p\nsubtitle=S\n").find("the team"), std::string::npos);
-    EXPECT_NE(introErrorOf("team=T\npresents=" + wide + "\nsubtitle=S\n").find("the presents"), std::string::npos);
-    EXPECT_NE(introErrorOf("team=T\npresents=p\nsubtitle=" + wide + "\n").find("the subtitle"), std::string::npos);
+    const std::string wide(40, 'W'), rest = "go=G\nvictory=V\nvictoryline=L\n";
+    EXPECT_NE(introErrorOf("team=" + wide + "\npresents=p\nsubtitle=S\n" + rest).find("the team"), std::string::npos);
+    EXPECT_NE(introErrorOf("team=T\npresents=" + wide + "\nsubtitle=S\n" + rest).find("the presents"),
+              std::string::npos);
+    EXPECT_NE(introErrorOf("team=T\npresents=p\nsubtitle=" + wide + "\n" + rest).find("the subtitle"),
+              std::string::npos);
+    EXPECT_NE(introErrorOf("team=T\npresents=p\nsubtitle=S\ngo=G\nvictory=V\nvictoryline=" + wide + "\n")
+                  .find("the victoryline"),
+              std::string::npos);
 }
 
 TEST(Pictures, PointersAre32PixelsWithTheirTipAtTheTopLeft) {
