@@ -26,8 +26,8 @@ constexpr Colour kStoneLight{0.80, 0.78, 0.76};
 constexpr Colour kStoneDark{0.30, 0.29, 0.31};
 constexpr Colour kWoodLight{0.72, 0.46, 0.24};
 constexpr Colour kWoodDark{0.36, 0.20, 0.09};
-constexpr Colour kMossDark{0.10, 0.32, 0.12};
-constexpr Colour kMossLight{0.52, 0.80, 0.36};
+constexpr Colour kMossDark = palette::mossDark;
+constexpr Colour kMossLight = palette::mossLight;
 
 // A deterministic pseudo-random sequence, so every run draws the same pixels.
 struct Scatter {
