@@ -269,7 +269,7 @@ tools::RgbaImage itemPicture(int type) {
 tools::RgbaImage mossPicture() {
     return drawn(kItemSize, [](cairo_t* cr) {
         Pattern base(cairo_pattern_create_linear(0, 0, kItemSize, kItemSize));
-        pictures::addStop(base.get(), 0.0, pictures::mix(kMossLight, kMossDark, 0.35));
+        pictures::addStop(base.get(), 0.0, pictures::mix(kMossLight, kMossDark, 0.6));
         pictures::addStop(base.get(), 1.0, kMossDark);
         cairo_rectangle(cr, 0, 0, kItemSize, kItemSize);
         cairo_set_source(cr, base.get());

@@ -49,8 +49,8 @@ constexpr GemColours emerald{{0.01, 0.67, 0.47}, {0.02, 0.975, 0.68}, {0.60, 0.9
 constexpr GemColours topaz{{0.92, 0.86, 0.10}, {1.00, 0.98, 0.16}, {1.00, 1.00, 0.78}};
 
 // The grey moss, the blight that crept over the valley: dull grey-green, darker than any gem.
-constexpr Colour mossDark{0.10, 0.13, 0.09};
-constexpr Colour mossLight{0.38, 0.44, 0.33};
+constexpr Colour mossDark{0.08, 0.11, 0.07};
+constexpr Colour mossLight{0.56, 0.63, 0.48};
 
 }  // namespace palette
 }  // namespace pictures
