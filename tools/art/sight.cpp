@@ -66,7 +66,9 @@ const char* sightName(Sight sight) {
     return "?";
 }
 
-Linear toLinear(const uint8_t* rgb) { return {decoded(rgb[0] / 255.0), decoded(rgb[1] / 255.0), decoded(rgb[2] / 255.0)}; }
+Linear toLinear(const uint8_t* rgb) {
+    return {decoded(rgb[0] / 255.0), decoded(rgb[1] / 255.0), decoded(rgb[2] / 255.0)};
+}
 
 Linear seenBy(Linear colour, Sight sight) {
     switch (sight) {

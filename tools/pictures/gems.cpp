@@ -40,7 +40,8 @@ Outline sapphireOutline() {
     Outline points;
     for (int side : {-1, 1}) {  // the upper arc left to right, then the lower arc right to left
         for (int i = 0; i < steps; ++i) {
-            const double a = side < 0 ? M_PI - start - (M_PI - 2 * start) * i / steps : start + (M_PI - 2 * start) * i / steps;
+            const double t = start + (M_PI - 2 * start) * i / steps;
+            const double a = side < 0 ? M_PI - t : t;
             points.push_back({r * std::cos(a), side * (r * std::sin(a) - centre)});
         }
     }

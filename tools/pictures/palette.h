@@ -45,7 +45,7 @@ struct GemColours {
 constexpr GemColours amethyst{{0.39, 0.23, 0.82}, {0.48, 0.28, 0.98}, {0.80, 0.73, 1.00}};
 constexpr GemColours ruby{{0.73, 0.23, 0.21}, {0.97, 0.33, 0.30}, {0.99, 0.74, 0.73}};
 constexpr GemColours sapphire{{0.22, 0.47, 0.72}, {0.32, 0.68, 0.99}, {0.74, 0.88, 1.00}};
-constexpr GemColours emerald{{0.01, 0.67, 0.47}, {0.02, 0.975, 0.68}, {0.60, 0.99, 0.88}};
+constexpr GemColours emerald{{0.01, 0.67, 0.47}, {0.02, 0.975, 0.68}, {0.62, 1.00, 0.78}};
 constexpr GemColours topaz{{0.92, 0.86, 0.10}, {1.00, 0.98, 0.16}, {1.00, 1.00, 0.78}};
 
 // The grey moss, the blight that crept over the valley: dull grey-green, darker than any gem.

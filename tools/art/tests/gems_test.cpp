@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <vector>
 
 #include "art/frame.h"
 #include "art/items.h"
@@ -94,7 +95,8 @@ double edgeLightness(const tools::RgbaImage& image) {
     for (int y = 0; y < image.height; ++y) {
         for (int x = 0; x < image.width; ++x) {
             if (!opaque(image, x, y)) continue;
-            if (opaque(image, x - 1, y) && opaque(image, x + 1, y) && opaque(image, x, y - 1) && opaque(image, x, y + 1))
+            if (opaque(image, x - 1, y) && opaque(image, x + 1, y) && opaque(image, x, y - 1) &&
+                opaque(image, x, y + 1))
                 continue;
             const Linear c = toLinear(&image.pixels[(size_t(y) * size_t(image.width) + size_t(x)) * 4]);
             sum = {sum.r + c.r, sum.g + c.g, sum.b + c.b};
@@ -116,7 +118,8 @@ TEST(GemFigures, EveryPairStaysApartForEverySight) {
         for (int j = i + 1; j < 5; ++j) {
             std::array<double, kSights.size()> differences{};
             for (size_t s = 0; s < kSights.size(); ++s)
-                differences[s] = ciede2000(toLab(seenBy(gemColour(i), kSights[s])), toLab(seenBy(gemColour(j), kSights[s])));
+                differences[s] =
+                    ciede2000(toLab(seenBy(gemColour(i), kSights[s])), toLab(seenBy(gemColour(j), kSights[s])));
             std::printf("  %-8s - %-8s               %6.1f %6.1f %6.1f %6.1f\n", kNames[i], kNames[j], differences[0],
                         differences[1], differences[2], differences[3]);
             for (size_t s = 0; s < kSights.size(); ++s) {
@@ -140,7 +143,8 @@ TEST(GemFigures, LightnessStepsAndContrastOnPlainAndMossCells) {
         EXPECT_GE(onCell, 3.0) << kNames[order[k]];
         EXPECT_GE(onMoss, 2.0) << kNames[order[k]];
         if (k == 0) continue;
-        EXPECT_GE(toLab(c).L - toLab(gemColour(order[k - 1])).L, 6.0) << kNames[order[k - 1]] << "-" << kNames[order[k]];
+        EXPECT_GE(toLab(c).L - toLab(gemColour(order[k - 1])).L, 6.0)
+            << kNames[order[k - 1]] << "-" << kNames[order[k]];
     }
 }
 
@@ -149,7 +153,8 @@ TEST(GemFigures, SilhouettesDifferHaveDarkEdgesAndFillTheirCell) {
     std::printf("gem       cover  top width  edge L*\n");
     for (int i = 0; i < 5; ++i) {
         const tools::RgbaImage& gem = board().gems[size_t(i)];
-        std::printf("  %-8s %4.0f%%   %5.2f     %5.1f\n", kNames[i], coverage(gem) * 100, topWidthShare(gem), edgeLightness(gem));
+        std::printf("  %-8s %4.0f%%   %5.2f     %5.1f\n", kNames[i], coverage(gem) * 100, topWidthShare(gem),
+                    edgeLightness(gem));
         EXPECT_GE(coverage(gem), 0.40) << kNames[i];
         EXPECT_LE(coverage(gem), 0.60) << kNames[i];
         EXPECT_LE(edgeLightness(gem), 30.0) << kNames[i];
