@@ -8,6 +8,7 @@
 #include "items.h"
 #include "sheet.h"
 #include "sets.h"
+#include "sight.h"
 
 namespace art {
 
@@ -41,6 +42,39 @@ std::vector<RasterCell> levelCells(const std::filesystem::path& file) {
     return cells;
 }
 
+// A gem as the board shows it on a plain cell or a moss cell, over the night backdrop,
+// doubled in size so its facets can be seen.
+tools::RgbaImage gemOnCell(const tools::RgbaImage& gem, bool moss) {
+    tools::RgbaImage cell{kItemSize, kItemSize, {}};
+    for (int i = 0; i < kItemSize * kItemSize; ++i) cell.pixels.insert(cell.pixels.end(), {40, 36, 70, 255});
+    blendOver(cell, columnStrip(1), 0, 0);
+    if (moss) blendOver(cell, mossPicture(), 0, 0);
+    blendOver(cell, gem, 0, 0);
+    tools::RgbaImage big{cell.width * 2, cell.height * 2, {}};
+    for (int y = 0; y < big.height; ++y) {
+        for (int x = 0; x < big.width; ++x) {
+            const uint8_t* p = &cell.pixels[(size_t(y / 2) * size_t(cell.width) + size_t(x / 2)) * 4];
+            big.pixels.insert(big.pixels.end(), p, p + 4);
+        }
+    }
+    return big;
+}
+
+// The five gems on plain and on moss cells, one row per sight: normal, grey, then as
+// seen with protanopia, deuteranopia and tritanopia.
+tools::RgbaImage gemSheet() {
+    std::vector<tools::RgbaImage> row;
+    for (bool moss : {false, true}) {
+        for (const tools::RgbaImage& gem : gemPictures()) row.push_back(gemOnCell(gem, moss));
+    }
+    std::vector<tools::RgbaImage> tiles = row;
+    for (const tools::RgbaImage& tile : row) tiles.push_back(greyed(tile));
+    for (Sight sight : {Sight::Protan, Sight::Deutan, Sight::Tritan}) {
+        for (const tools::RgbaImage& tile : row) tiles.push_back(seenBy(tile, sight));
+    }
+    return tileSheet(tiles, int(row.size()), 104, 104);
+}
+
 }  // namespace
 
 void writeBoardPictures(const std::filesystem::path& out) {
@@ -62,6 +96,7 @@ void writeBoardPictures(const std::filesystem::path& out) {
 void writeBoardReviews(const std::filesystem::path& out) {
     const FrameSet frame = frameSet();
     const std::vector<tools::RgbaImage> gems = gemPictures();
+    tools::writePng(out / "contact" / "gems.png", gemSheet());
     const std::filesystem::path dir = out / "contact" / "boards";
     for (const SampleBoard& board : sampleBoards()) {
         tools::RgbaImage screen = backdrop();

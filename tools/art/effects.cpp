@@ -30,13 +30,13 @@ constexpr Colour kGlowColours[10] = {{0, 0, 0},          palette::topaz.base,   
 
 // Large burst glows by picture number 1..9: as the glows, but 2 is the moss burst, 6 the door
 // break (wood) and 7 the stone break (dust).
-constexpr Colour kBurstColours[10] = {{0, 0, 0},          palette::topaz.base,   {0.45, 0.85, 0.35},
+constexpr Colour kBurstColours[10] = {{0, 0, 0},          palette::topaz.base,   palette::mossLight,
                                       palette::glowCore,  palette::amethyst.base, palette::sapphire.base,
                                       {0.90, 0.60, 0.30}, {0.85, 0.84, 0.82},    {0.85, 0.84, 0.82},
                                       {0.30, 0.85, 0.75}};
 
 // Debris chip colours by picture number 1..9: 1 and 2 moss, 6 door wood, 7 stone.
-constexpr Colour kChipColours[10] = {{0, 0, 0},          {0.36, 0.58, 0.24},    {0.30, 0.62, 0.26},
+constexpr Colour kChipColours[10] = {{0, 0, 0},          palette::mossLight,    pictures::mix(palette::mossDark, palette::mossLight, 0.6),
                                      {0.55, 0.34, 0.16}, {0.16, 0.14, 0.20},    palette::goldMid,
                                      {0.55, 0.34, 0.16}, {0.62, 0.60, 0.60},    palette::sapphire.base,
                                      palette::amethyst.base};

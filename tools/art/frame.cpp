@@ -48,7 +48,7 @@ uint32_t moulding(const boardframe::FieldSample& f) {
 
 void paintTile(cairo_t* cr, double top) {
     pictures::Pattern body(cairo_pattern_create_linear(0, top, kCell, top + kCell));
-    pictures::addStop(body.get(), 0.0, pictures::mix(palette::panel, palette::cream, 0.16), 0.90);
+    pictures::addStop(body.get(), 0.0, pictures::mix(palette::panel, palette::cream, 0.08), 0.90);
     pictures::addStop(body.get(), 1.0, pictures::mix(palette::panel, palette::skyTop, 0.5), 0.90);
     cairo_rectangle(cr, 0, top, kCell, kCell);
     cairo_set_source(cr, body.get());

@@ -26,8 +26,8 @@ constexpr Colour kStoneLight{0.80, 0.78, 0.76};
 constexpr Colour kStoneDark{0.30, 0.29, 0.31};
 constexpr Colour kWoodLight{0.72, 0.46, 0.24};
 constexpr Colour kWoodDark{0.36, 0.20, 0.09};
-constexpr Colour kMossDark{0.10, 0.32, 0.12};
-constexpr Colour kMossLight{0.52, 0.80, 0.36};
+constexpr Colour kMossDark = palette::mossDark;
+constexpr Colour kMossLight = palette::mossLight;
 
 // A deterministic pseudo-random sequence, so every run draws the same pixels.
 struct Scatter {
@@ -269,7 +269,7 @@ tools::RgbaImage itemPicture(int type) {
 tools::RgbaImage mossPicture() {
     return drawn(kItemSize, [](cairo_t* cr) {
         Pattern base(cairo_pattern_create_linear(0, 0, kItemSize, kItemSize));
-        pictures::addStop(base.get(), 0.0, pictures::mix(kMossLight, kMossDark, 0.35));
+        pictures::addStop(base.get(), 0.0, pictures::mix(kMossLight, kMossDark, 0.75));
         pictures::addStop(base.get(), 1.0, kMossDark);
         cairo_rectangle(cr, 0, 0, kItemSize, kItemSize);
         cairo_set_source(cr, base.get());
@@ -278,8 +278,14 @@ tools::RgbaImage mossPicture() {
         for (int i = 0; i < 90; ++i) {  // tufts, lighter towards the top left
             const double x = scatter.next() * kItemSize, y = scatter.next() * kItemSize;
             const double light = 1.0 - (x + y) / (2.0 * kItemSize);
-            pictures::setColour(cr, pictures::mix(kMossDark, kMossLight, 0.3 + 0.7 * light * scatter.next()), 0.8);
+            pictures::setColour(cr, pictures::mix(kMossDark, kMossLight, 0.2 + 0.6 * light * scatter.next()), 0.8);
             cairo_arc(cr, x, y, 1.2 + 2.2 * scatter.next(), 0, 2 * M_PI);
+            cairo_fill(cr);
+        }
+        for (int i = 0; i < 28; ++i) {  // pale specks of blight that catch the eye on the dark cells
+            const double x = scatter.next() * kItemSize, y = scatter.next() * kItemSize;
+            pictures::setColour(cr, pictures::mix(kMossLight, palette::cream, 0.35), 0.9);
+            cairo_arc(cr, x, y, 0.7 + 0.6 * scatter.next(), 0, 2 * M_PI);
             cairo_fill(cr);
         }
         pictures::setColour(cr, kMossDark, 0.7);  // keeps the raster readable under the moss

@@ -23,7 +23,8 @@ void writeBackgrounds(const std::filesystem::path& out);
 // data/story/story1.jpg ...: one page per page of `storyFile`, its words set into its scene;
 // contact/story_source.txt: the source and checksum of every page (tools::SourceLog).
 void writeStoryPages(const std::filesystem::path& out, const std::filesystem::path& storyFile);
-// contact/boards/: sample boards and every level of data/levels/ rendered by the placing rules.
+// contact/boards/: sample boards and every level of data/levels/ rendered by the placing rules;
+// contact/gems.png: the gems on plain and moss cells, in grey and as colour-blind players see them.
 void writeBoardReviews(const std::filesystem::path& out);
 
 }  // namespace art

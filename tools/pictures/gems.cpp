@@ -22,54 +22,61 @@ Outline circleOutline(int corners, double radius, double phase) {
     return points;
 }
 
-// A square with cut corners (the step cut), slightly taller than wide.
+// An upright oblong with cut corners (the step cut).
 Outline emeraldOutline() {
-    const double w = 0.80, h = 0.86, cut = 0.26;
+    const double w = 0.66, h = 0.94, cut = 0.20;
     return {{-w + cut, -h}, {w - cut, -h}, {w, -h + cut}, {w, h - cut},
             {w - cut, h},   {-w + cut, h}, {-w, h - cut}, {-w, -h + cut}};
 }
 
-// A drop: a round belly at the bottom narrowing to a point at the top.
+// A marquise lying on its side: two circular arcs meeting in points at the left and right,
+// rounded at the top and bottom.
 Outline sapphireOutline() {
-    const double cy = 0.26, r = 0.70;
-    const double tangent = std::acos(r / (1.0 + cy));  // from straight up to the tangent point
-    Outline points{{0.0, -1.0}};
-    const int steps = 12;
-    for (int i = 0; i <= steps; ++i) {
-        const double a = -M_PI / 2 + tangent + (2 * M_PI - 2 * tangent) * i / steps;
-        points.push_back({r * std::cos(a), cy + r * std::sin(a)});
+    const double tip = 1.06, height = 0.72;
+    const double centre = (tip * tip - height * height) / (2 * height);  // of each arc, across the middle
+    const double r = centre + height;
+    const double start = std::acos(tip / r);
+    const int steps = 8;
+    Outline points;
+    for (int side : {-1, 1}) {  // the upper arc left to right, then the lower arc right to left
+        for (int i = 0; i < steps; ++i) {
+            const double t = start + (M_PI - 2 * start) * i / steps;
+            const double a = side < 0 ? M_PI - t : t;
+            points.push_back({r * std::cos(a), side * (r * std::sin(a) - centre)});
+        }
     }
     return points;
 }
 
+// A five-pointed star, the only gem with a point at the top.
 Outline topazOutline() {
     Outline points;
     for (int i = 0; i < 10; ++i) {
         const double a = -M_PI / 2 + M_PI * i / 5;
-        const double r = i % 2 == 0 ? 1.0 : 0.50;
+        const double r = i % 2 == 0 ? 1.1 : 0.62;
         points.push_back({r * std::cos(a), r * std::sin(a) + 0.06});
     }
     return points;
 }
 
-// A trillion: a triangle with cut corners and gently bulging sides.
+// A trillion: a triangle pointing down with cut corners and gently bulging sides.
 Outline amethystOutline() {
     Outline points;
     for (int corner = 0; corner < 3; ++corner) {
-        const double a = -M_PI / 2 + 2 * M_PI * corner / 3;
+        const double a = M_PI / 2 + 2 * M_PI * corner / 3;
         for (double side : {-0.20, 0.20}) {
-            const double r = 0.98;
-            points.push_back({r * std::cos(a + side), r * std::sin(a + side) + 0.12});
+            const double r = 1.02;
+            points.push_back({r * std::cos(a + side), r * std::sin(a + side) - 0.12});
         }
         const double mid = a + M_PI / 3;
-        points.push_back({0.62 * std::cos(mid), 0.62 * std::sin(mid) + 0.12});
+        points.push_back({0.66 * std::cos(mid), 0.66 * std::sin(mid) - 0.12});
     }
     return points;
 }
 
 Outline outlineOf(Gem gem) {
     switch (gem) {
-    case Gem::Ruby: return circleOutline(16, 0.96, -M_PI / 2);
+    case Gem::Ruby: return circleOutline(16, 0.88, -M_PI / 2);
     case Gem::Emerald: return emeraldOutline();
     case Gem::Sapphire: return sapphireOutline();
     case Gem::Topaz: return topazOutline();
@@ -184,13 +191,14 @@ void paintGem(cairo_t* cr, Gem gem, Point centre, double radius) {
     const Outline inner = placed(tableOf(unit, 0.52), centre, radius);
 
     paintContactShadow(cr, centre, radius);
-    polygon(cr, outer);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_set_line_width(cr, std::max(1.0, radius * 0.10));
-    setColour(cr, mix(colours.dark, palette::outline, 0.5));
-    cairo_stroke(cr);
     paintFacets(cr, outer, inner, [&](size_t) -> const palette::GemColours& { return colours; });
     paintTable(cr, inner, centre, radius, colours);
+    // The dark outline goes on last, so the silhouette reads on any cell and in grey.
+    polygon(cr, outer);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_width(cr, std::max(1.0, radius * 0.09));
+    setColour(cr, mix(colours.dark, palette::outline, 0.8));
+    cairo_stroke(cr);
     paintSparkle(cr, {centre.x - radius * 0.28, centre.y - radius * 0.34}, radius * 0.26);
 }
 

@@ -1,6 +1,6 @@
 // The five gems of the game, each with its own colour and silhouette so they
-// read apart without colour: ruby round, emerald square, sapphire drop, topaz
-// star, amethyst triangle. Every picture that shows a gem draws it from here.
+// read apart without colour: ruby round, emerald oblong, sapphire marquise, topaz
+// star, amethyst triangle pointing down. Every picture that shows a gem draws it from here.
 #pragma once
 
 #include <cairo.h>

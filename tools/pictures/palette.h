@@ -1,5 +1,5 @@
 // The one palette every picture of the game is drawn from: night-sky
-// backgrounds, warm glow, metallic gold, cream text and the five gem colours.
+// backgrounds, warm glow, metallic gold, cream text, the five gem colours and the moss.
 #pragma once
 
 namespace pictures {
@@ -40,11 +40,17 @@ struct GemColours {
     Colour dark, base, light;
 };
 
-constexpr GemColours ruby{{0.36, 0.02, 0.08}, {0.86, 0.10, 0.20}, {1.00, 0.62, 0.66}};
-constexpr GemColours emerald{{0.02, 0.26, 0.14}, {0.10, 0.72, 0.36}, {0.66, 1.00, 0.74}};
-constexpr GemColours sapphire{{0.04, 0.10, 0.42}, {0.16, 0.38, 0.96}, {0.64, 0.82, 1.00}};
-constexpr GemColours topaz{{0.54, 0.30, 0.02}, {1.00, 0.77, 0.14}, {1.00, 0.97, 0.70}};
-constexpr GemColours amethyst{{0.24, 0.06, 0.40}, {0.62, 0.26, 0.88}, {0.92, 0.74, 1.00}};
+// The gems climb in lightness from amethyst to topaz, so they stay apart in grey
+// and for colour-blind players; all stand out brightly from the dark cells and the moss.
+constexpr GemColours amethyst{{0.39, 0.23, 0.82}, {0.48, 0.28, 0.98}, {0.80, 0.73, 1.00}};
+constexpr GemColours ruby{{0.73, 0.23, 0.21}, {0.97, 0.33, 0.30}, {0.99, 0.74, 0.73}};
+constexpr GemColours sapphire{{0.22, 0.47, 0.72}, {0.32, 0.68, 0.99}, {0.74, 0.88, 1.00}};
+constexpr GemColours emerald{{0.01, 0.67, 0.47}, {0.02, 0.975, 0.68}, {0.62, 1.00, 0.78}};
+constexpr GemColours topaz{{0.92, 0.86, 0.10}, {1.00, 0.98, 0.16}, {1.00, 1.00, 0.78}};
+
+// The grey moss, the blight that crept over the valley: dull grey-green, darker than any gem.
+constexpr Colour mossDark{0.08, 0.11, 0.07};
+constexpr Colour mossLight{0.56, 0.63, 0.48};
 
 }  // namespace palette
 }  // namespace pictures
