@@ -34,7 +34,7 @@ void paintEmblem(cairo_t* cr, Kind kind) {
     switch (kind) {
         case Kind::RemoveLine:  // three gems in a row with a beam through them
             pictures::paintGlow(cr, {kMid, kMid}, 40, palette::glow, 0.35);
-            for (int i = -1; i <= 1; ++i) pictures::paintGem(cr, pictures::Gem::Sapphire, {kMid + 22.0 * i, kMid}, 11);
+            for (int i = -1; i <= 1; ++i) pictures::paintGem(cr, pictures::Gem::Sapphire, {kMid + 22.0 * i, kMid}, 10);
             break;
         case Kind::RemoveSameItems:  // a ring of rubies around a glow
             pictures::paintGlow(cr, {kMid, kMid}, 30, palette::ruby.light, 0.5);
