@@ -243,7 +243,7 @@ tools::RgbaImage roadmapPicture() {
 }
 
 // Reached points are violet with a gold rim, apart from the sandy road and every region's
-// ground; the furthest is bright gold in its own glow. A chapter's end is larger, ringed in
+// ground; the furthest is bright gold with a cream rim in its own glow. A chapter's end is larger, ringed in
 // ruby and crowned with a gem. The middle stays plain: the game writes the level number there.
 tools::RgbaImage waypointPicture(bool active, bool stage) {
     const int size = stage ? kStageWaypointSize : kWaypointSize;
@@ -257,7 +257,7 @@ tools::RgbaImage waypointPicture(bool active, bool stage) {
     pictures::addStop(fill.get(), 1.0, active ? palette::goldDeep : Colour{0.30, 0.16, 0.48});
     cairo_set_source(cr, fill.get());
     cairo_fill_preserve(cr);
-    pictures::setColour(cr, stage ? Colour{0.80, 0.10, 0.16} : (active ? palette::outline : palette::goldMid));
+    pictures::setColour(cr, stage ? Colour{0.80, 0.10, 0.16} : (active ? palette::cream : palette::goldMid));
     cairo_set_line_width(cr, stage ? 4 : 2.5);
     cairo_stroke_preserve(cr);
     pictures::setColour(cr, palette::outline);
