@@ -38,6 +38,15 @@ void findNeighbours(float x, float y, HasCell hasCell, bool neighbours[8]) {
     for (int n = 0; n < 8; ++n) neighbours[n] = hasCell(x + float(NEIGHBOUR_DX[n]), y + float(NEIGHBOUR_DY[n]));
 }
 
+// A random colour among those the level produces, so the miniature shows no gem the level
+// lacks. One draw whatever the level, so the random sequence after the load stays as it was.
+int previewColour(int level) {
+    int used[GEM_COLOURS], count = 0;
+    for (int colour = 1; colour <= GEM_COLOURS; ++colour)
+        if (levelUsesColour(level, colour)) used[count++] = colour;
+    return used[randInt(1, count) - 1];
+}
+
 }  // namespace
 
 int borderPiece(const bool neighbours[8]) {
@@ -97,15 +106,17 @@ int vexaTSceneMatch3::_item_prepare(float x, float y, int type, int falling) {
     return i;
 }
 
+// The first level never produces colour 4; every other level uses all five.
+bool levelUsesColour(int level, int colour) {
+    return colour >= 1 && colour <= GEM_COLOURS && !(level == 1 && colour == 4);
+}
+
 int vexaTSceneMatch3::_itemauswahl(int) {
     bool candidate[GEM_COLOUR_SLOTS] = {false, true, true, true, true, true};
     if ((g_frame / 100) % 2 != 0) candidate[1] = false;
     else candidate[2] = false;
-    // The first level never produces colour 4.
-    if (currentPlayer().Level == 1) {
-        candidate[1] = candidate[2] = candidate[3] = candidate[5] = true;
-        candidate[4] = false;
-    }
+    if (currentPlayer().Level == 1)
+        for (int colour = 1; colour <= GEM_COLOURS; ++colour) candidate[colour] = levelUsesColour(1, colour);
     int colour;
     do colour = randInt(1, 30);
     while (colour > GEM_COLOURS || !candidate[colour]);
@@ -337,7 +348,7 @@ void vexaTSceneMatch3::loadOneLevelPreview(int L) {
     setPreviewBorders(L);
     for (int c = 1; c < M3_SLOTS; ++c)
         if (_preview_cella[L][c] > 0 && _preview_cella[L][c] < 99)
-            _previewitem_prepare(L, _preview_cellx[L][c], _preview_celly[L][c], randInt(1, GEM_COLOURS));
+            _previewitem_prepare(L, _preview_cellx[L][c], _preview_celly[L][c], previewColour(L));
     placePreviewStones(L);
 }
 

@@ -26,6 +26,8 @@ constexpr int LAST_PAGE = 7;
 // shown; that help offers no navigation.
 constexpr int LEVEL_START_HELP_RUNTIME = 36;
 constexpr float CELL = 48;
+// A sample board's pointer has its tip this far right of and below its cell's centre.
+constexpr float POINTER_TIP = 6;
 
 // One layer of a sample board, cells 1..9 in reading order (index 0..8).
 using BoardLayer = std::array<int, 9>;
@@ -43,6 +45,23 @@ bool clicked(float x, float y, int layer, const char16_t* key) {
 template <size_t N>
 void paintIn(std::array<vexaTBild, N>& pictures, int n, float x, float y) {
     if (n > 0 && size_t(n) < N) pictures[size_t(n)].PaintXY(x, y);
+}
+
+// The pointer of a sample board, its tip on the cell to click: smaller and lilac-tinted, so it
+// reads as part of the picture and is never taken for the player's own pointer.
+void drawDemoPointer(float x, float y) {
+    constexpr float SCALE = 0.8f, ALPHA = 0.9f;
+    constexpr int TINT[3] = {200, 170, 255};
+    int r, g, b;
+    getColor(r, g, b);
+    const float alpha = getAlpha();
+    setColor(r * TINT[0] / 255, g * TINT[1] / 255, b * TINT[2] / 255);
+    setAlpha(alpha * ALPHA);
+    setScale(SCALE, SCALE);
+    mousePointer._imgPointer.PaintXY(x, y);
+    setScale(1, 1);
+    setAlpha(alpha);
+    setColor(r, g, b);
 }
 
 // One 3×3 sample board centred on (x, y): the frame, moss (ground 1), glows at half size
@@ -67,7 +86,7 @@ void drawHelpBoard(float x, float y, const BoardLayer& items, const BoardLayer& 
         if (marks[k] == 1) scene._imgCellMark.PaintXY(cellX(k), cellY(k));
     setAlpha(alpha);
     if (pointerCell >= 1 && pointerCell <= 9)
-        mousePointer._imgPointer.PaintXY(cellX(pointerCell - 1) + 38, cellY(pointerCell - 1) + 38);
+        drawDemoPointer(cellX(pointerCell - 1) + POINTER_TIP, cellY(pointerCell - 1) + POINTER_TIP);
 }
 
 void titledPage(const char16_t* title, const char16_t* body, float textY) {
@@ -75,13 +94,11 @@ void titledPage(const char16_t* title, const char16_t* body, float textY) {
     drawCentredLines(text(body), fontText, 512, textY);
 }
 
-// Moss: the top bar with its goal counters, a mossy board before and after a move, and a row
-// of growing gems leading from one to the other.
+// Moss: a mossy board before and after a move, and a row of growing gems leading from one to
+// the other. The level's own bar with its goal counters stands above the dialog, so the page
+// draws no copy of it (a shrunken one ran behind both boards as a stray bar).
 void mossPage() {
     titledPage(u"helpdirttitle", u"helpdirttext", 410);
-    setScale(0.6f, 0.6f);
-    imgUiTopFull.PaintXY(512, 284 - imgNiner.H / 2 + imgUiTopFull.H / 2);
-    setScale(1, 1);
     drawHelpBoard(312, 284, {1, 4, 1, 2, 1, 4, 4, 4, 2}, EMPTY, {0, 1, 0, 0, 1, 0, 0, 1, 0}, 6);
     drawHelpBoard(712, 284, {1, 4, 1, 2, 1, 2, 0, 0, 0}, EMPTY, {0, 1, 0, 0, 1, 0, 0, 0, 0}, 9);
     imgHelpTileExpl.PaintXY(712, 332);

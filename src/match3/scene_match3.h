@@ -380,5 +380,7 @@ void showInstructions();
 
 // The border piece 0..24 for a cell with the given neighbours (N, S, W, E, NE, NW, SE, SW).
 int borderPiece(const bool neighbours[8]);
+// True when gems of `colour` (1..5) appear in `level`.
+bool levelUsesColour(int level, int colour);
 // The level file of level n: "data/levels/lvla" + n with three digits + ".lvl".
 String levelFileName(int level);

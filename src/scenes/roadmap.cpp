@@ -2,6 +2,7 @@
 #include "scenes/roadmap.h"
 
 #include <cmath>
+#include <vector>
 
 #include "core/roadmap_points.h"
 #include "font/game_fonts.h"
@@ -39,12 +40,48 @@ void loadTopLeft(vexaTBild& picture, const String& path) {
     picture.setHandleTopLeft();
 }
 
+// The goals' line lies between the preview's title and the top of the largest board; its
+// pictures are the board's at this scale, each followed by its count.
+constexpr float PREVIEW_GOALS_Y = 217;
+constexpr float GOAL_ICON_SCALE = 0.45f, GOAL_ICON = 48 * GOAL_ICON_SCALE, GOAL_ICON_GAP = 3, GOAL_GAP = 12;
+
 // The points are drawn up to the furthest level, or all of them once the campaign is finished.
 int lastPointShown(const TSpieler& player) { return player.isStoryFinished == 1 ? ROADMAP_LEVELS : player.StoryLevel; }
 
 }  // namespace
 
 static_assert(ROADMAP_POINT_COUNT == ROADMAP_LEVELS);
+
+// Moss first, counted on the level's board; then each gem kind the goal table asks for.
+std::vector<PreviewGoal> previewGoals(int level) {
+    std::vector<PreviewGoal> goals;
+    if (level < 1 || level > M3_PREVIEW_LEVEL_LAST) return goals;
+    const vexaTSceneMatch3& m = sceneMatch3;
+    const size_t L = size_t(level);
+    int moss = 0;
+    for (int c = 1; c < M3_SLOTS; ++c)
+        moss += m._preview_cella[L][size_t(c)] > 0 && m._preview_cella[L][size_t(c)] < 99 &&
+                m._preview_cellmoss[L][size_t(c)] == 1;
+    if (moss > 0) goals.push_back({0, moss});
+    const TSpieler& player = currentPlayer();
+    for (int kind = 1; kind <= player.maxItemsToDestroy && kind <= GEM_COLOURS; ++kind)
+        if (const int count = player.itemsToDestroyData[L][size_t(kind)]; count > 0) goals.push_back({kind, count});
+    return goals;
+}
+
+float previewGoalsWidth(const std::vector<PreviewGoal>& goals) {
+    float width = float(fontText.GetTxtWidth(languageFile.getValue(u"previewgoals")));
+    for (const PreviewGoal& goal : goals)
+        width += GOAL_GAP + GOAL_ICON + GOAL_ICON_GAP + float(fontText.GetTxtWidth(intToString(goal.count)));
+    return width;
+}
+
+String pointNumber(int level) { return intToString(gameOfLevel(level)); }
+
+float furthestPointScale(int frame) {
+    constexpr float SWELL = 0.12f;
+    return 1 + SWELL * std::sin(float(frame) * 3.14159265f / 180.0f);
+}
 
 int vexaTSceneRoadmap::setRoadmapCoords() {
     for (int level = 1; level <= ROADMAP_LEVELS; ++level) {
@@ -138,24 +175,24 @@ int vexaTSceneRoadmap::drawLevelpoints() {
     return 0;
 }
 
-// The furthest point glows; when it is not a chapter's end it also pulses, a full cycle every
-// 360 frames (the negative half of the sine draws it mirrored).
+// The furthest point glows; when it is not a chapter's end it also swells and shrinks a
+// little, a full cycle every 360 frames, never so far that it is lost among the others. Every
+// point carries its level's number within the chapter, as the tooltip and the preview name it.
 void vexaTSceneRoadmap::drawPoint(int level, int furthest) {
     const float x = _LevelPointX[size_t(level)], y = _LevelPointY[size_t(level)];
     const bool chapterEnd = level % 10 == 0;
     if (level != furthest) {
         (chapterEnd ? imgStageWaypointInactive : imgWaypointInactive).PaintXY(x, y);
-        return;
+    } else {
+        drawAnimation(x, y);
+        const float s = chapterEnd ? 1.0f : furthestPointScale(g_frame);
+        setScale(s, s);
+        (chapterEnd ? imgStageWaypointActive : imgWaypointActive).PaintXY(x, y);
+        setScale(1, 1);
     }
-    drawAnimation(x, y);
-    if (chapterEnd) {
-        imgStageWaypointActive.PaintXY(x, y);
-        return;
-    }
-    const float s = std::sin(float(g_frame) * 3.14159265f / 180.0f);
-    setScale(s, s);
-    imgWaypointActive.PaintXY(x, y);
-    setScale(1, 1);
+    const String number = pointNumber(level);
+    fontText.DrawText(number, x - float(fontText.GetTxtWidth(number) / 2), y - float(fontText.GetFontHeight() / 2),
+                      1, 0);
 }
 
 bool vexaTSceneRoadmap::pointUnderPointer(int level) const {
@@ -181,6 +218,7 @@ int vexaTSceneRoadmap::LevelPreview() {
     popupHandler.box(POPUP_SIZE_MEDIUM, levelName(level), 0);
     setAlpha(alpha);
     draw_preview_match3(level, level);
+    drawGoals(level);
     drawBestTime(level);
     // Only once fully open: the click on level 19's point, which lies under this button, would
     // otherwise close the preview in the frame it opens.
@@ -189,6 +227,28 @@ int vexaTSceneRoadmap::LevelPreview() {
     if (textButton(512, PREVIEW_PLAY_Y, PREVIEW_BUTTON_SLOT, 2, languageFile.getValue(u"play")) == BUTTON_CLICKED)
         playSelectedLevel();
     return 0;
+}
+
+// The level's goals on one line between its name and its board: "Goals:", then the moss to
+// clear and the gems of each kind to collect, each as its small picture and its count.
+void vexaTSceneRoadmap::drawGoals(int level) {
+    vexaTSceneMatch3& m = sceneMatch3;
+    const std::vector<PreviewGoal> goals = previewGoals(level);
+    if (goals.empty()) return;
+    const String caption = languageFile.getValue(u"previewgoals");
+    const float textY = PREVIEW_GOALS_Y - float(fontText.GetFontHeight() / 2);
+    float x = 512 - previewGoalsWidth(goals) / 2;
+    fontText.DrawText(caption, x, textY, 1, 0);
+    x += float(fontText.GetTxtWidth(caption));
+    for (const PreviewGoal& goal : goals) {
+        x += GOAL_GAP;
+        setScale(GOAL_ICON_SCALE, GOAL_ICON_SCALE);
+        (goal.kind == 0 ? m._imgMoss : m._imgItem[size_t(goal.kind)]).PaintXY(x + GOAL_ICON / 2, PREVIEW_GOALS_Y);
+        setScale(1, 1);
+        x += GOAL_ICON + GOAL_ICON_GAP;
+        fontText.DrawText(intToString(goal.count), x, textY, 1, 0);
+        x += float(fontText.GetTxtWidth(intToString(goal.count)));
+    }
 }
 
 // Both lines stand where the best time goes: the "no best time" line was placed below the

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "core/bild.h"
 #include "ui/scene.h"
@@ -45,9 +46,25 @@ private:
     void drawPoint(int level, int furthest);
     bool pointUnderPointer(int level) const;
     bool pointsReact() const;
+    void drawGoals(int level);
     void drawBestTime(int level);
     void playSelectedLevel();
     void startSelectedLevel();
 };
 
 extern vexaTSceneRoadmap sceneRoadmap;
+
+// One goal of a level as its preview lists it: `kind` 0 is the moss to clear, 1..5 a gem kind
+// to collect; `count` how many.
+struct PreviewGoal {
+    int kind, count;
+};
+// The goals of `level`, from its preview board and the current player's goal table.
+std::vector<PreviewGoal> previewGoals(int level);
+// The width of the preview's line listing `goals`, its caption included.
+float previewGoalsWidth(const std::vector<PreviewGoal>& goals);
+
+// The number written on a level's point: its game within the chapter, 1..10.
+String pointNumber(int level);
+// The furthest point's scale on frame `frame`: 1 ± 0.12, a full cycle every 360 frames.
+float furthestPointScale(int frame);

@@ -26,17 +26,25 @@ void leaveLevel() {
     sceneHandler.fade_out(SCENE_ROADMAP, 0, 0);
 }
 
-// Row `row` of the champion table at y: its rank, then name, points and level, or "---" in all
-// three columns for a profile that has not played.
-void drawChampionRow(int row, float y) {
-    drawCentredText(fontText, intToString(row), 323, y);
-    if (championLevels[size_t(row)] > 0) {
-        fontText.DrawText(championNames[size_t(row)], 368, y, 1, 0);
-        fontText.DrawText(intToString(championPoints[size_t(row)]), 654, y, 1, 2);
-        drawCentredText(fontText, intToString(championLevels[size_t(row)]), 697, y);
+// Row `rank` of the champion table at y: its rank, then name, points and level of the list's
+// entry `entry`, or "---" in all three columns when no named profile is left for it.
+void drawChampionRow(int rank, int entry, float y) {
+    drawCentredText(fontText, intToString(rank), 323, y);
+    if (entry > 0) {
+        fontText.DrawText(championNames[size_t(entry)], 368, y, 1, 0);
+        fontText.DrawText(intToString(championPoints[size_t(entry)]), 654, y, 1, 2);
+        drawCentredText(fontText, intToString(championLevels[size_t(entry)]), 697, y);
         return;
     }
     for (float x : {368.0f, 654.0f, 697.0f}) drawCentredText(fontText, u"---", x, y);
+}
+
+// The list's next entry after `entry` that belongs to a player: one with a name that has
+// played. Empty profile slots are on the list too, and would show as nameless players.
+int nextChampion(int entry) {
+    for (entry += 1; entry <= CHAMPION_ROWS; ++entry)
+        if (championLevels[size_t(entry)] > 0 && !trim(championNames[size_t(entry)]).empty()) return entry;
+    return 0;
 }
 
 // Continues the campaign: through the story page of the level due when it opens one and the
@@ -102,8 +110,10 @@ int vexaTPopup::Champions() {
     drawCentredText(fontText, dialogText(u"name"), 458, 233);
     drawCentredText(fontText, dialogText(u"points"), 611, 233);
     drawCentredText(fontText, dialogText(u"level"), 699, 233);
-    for (int row = 1; row <= CHAMPION_ROWS_SHOWN; ++row)
-        drawChampionRow(row, float(290 + (row - 1) * fontText.GetFontHeight()));
+    for (int rank = 1, entry = nextChampion(0); rank <= CHAMPION_ROWS_SHOWN; ++rank) {
+        drawChampionRow(rank, entry, float(290 + (rank - 1) * fontText.GetFontHeight()));
+        if (entry > 0) entry = nextChampion(entry);
+    }
     bool close = closeButton(707, 384 - imgPopupMedium.H / 2 + 40) == 1;
     if (answeredWhenOpen(close)) direction = POPUP_CLOSING;
     return 0;

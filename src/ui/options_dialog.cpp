@@ -22,6 +22,10 @@ constexpr float KNOB_ORIGIN_X = 372;
 // A check box reacts to the pointer strictly within this distance of its centre.
 constexpr float CHECKBOX_REACH = 20;
 
+// The inner panel, widened and a little shorter with its top where it was, so that its bottom
+// edge stays clear of the "credits" and "ok" buttons below it.
+constexpr float PANEL_SCALE_X = 1.1f, PANEL_SCALE_Y = 0.95f, PANEL_Y = 376;
+
 void (*fullScreenToggle)() = nullptr;
 
 bool sliderDragged() { return g_sliderSound == 1 || g_sliderMusic == 1; }
@@ -93,7 +97,8 @@ void drawCheckBox(const CheckBox& box) {
     } else if (box.ticked()) {
         imgCheckmark.PaintXY(box.x + 6, box.y - 6);
     }
-    fontText.DrawText(dialogText(box.label), box.x + 37, box.y - 20, 1, 0);
+    // The label's line is centred on the box, beside it rather than above it.
+    fontText.DrawText(dialogText(box.label), box.x + 37, box.y - float(fontText.GetFontHeight() / 2), 1, 0);
 }
 
 }  // namespace
@@ -108,8 +113,8 @@ void linkFullScreenToggle(void (*toggle)()) { fullScreenToggle = toggle; }
 int vexaTPopup::IngameOptions() {
     setScale(1, 1);
     box(POPUP_SIZE_BIG, dialogText(u"options"), 0);
-    setScale(1.1f, 1);
-    imgPaperCanvas.PaintXY(512, 384);
+    setScale(PANEL_SCALE_X, PANEL_SCALE_Y);
+    imgPaperCanvas.PaintXY(512, PANEL_Y);
     setScale(1, 1);
     volumeRow(u"sound", 384, 326, config.soundlaut, g_sliderSound, g_sliderMusic);
     volumeRow(u"music", 289, 231, config.musiklautsoll, g_sliderMusic, g_sliderSound);

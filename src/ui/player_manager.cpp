@@ -19,6 +19,7 @@ constexpr int MOST_PROFILES = 7;
 constexpr int UNAVAILABLE_LAYER = -1;  // a layer never active: the button shows dimmed and inert
 constexpr int LAST_NEW_SLOT = 7;
 constexpr float ROW_SPACING = 1.1f;  // row height in font heights
+constexpr float BAR_END = 16;        // room between the selection bar's ends and the text
 
 void (*managerClosed)() = nullptr;
 
@@ -31,10 +32,11 @@ struct ListGeometry {
 // Rows are 1.1 font heights apart. Our text font's height is all letter, with no room above or
 // below, so rows spaced 0.8 font heights ran into each other and the selection bar (drawn 11
 // pixels above the next row) sat above the text instead of behind it.
+// The name and points columns stand inside the selection bar's rounded ends, not on them.
 ListGeometry listGeometry() {
-    float halfWidth = imgPlayerMenu.W / 2;
-    return {384 - imgPlayerMenu.H / 2, 512 - halfWidth + 40, 512 + halfWidth - 40,
-            float(fontText.GetFontHeight()) * ROW_SPACING, halfWidth};
+    float halfWidth = imgPlayerMenu.W / 2, barInside = imgBar.W / 2 - BAR_END;
+    return {384 - imgPlayerMenu.H / 2, 512 - barInside, 512 + barInside, float(fontText.GetFontHeight()) * ROW_SPACING,
+            halfWidth};
 }
 
 void drawHeadings(const ListGeometry& list) {
@@ -153,8 +155,9 @@ void playerManager() {
 void delplayer() {
     setScale(1, 1);
     popupHandler.box(POPUP_SIZE_SMALL, dialogText(u"delete"), 0);
+    // One sentence over two lines, set as close as the quit question's lines.
     drawCentredText(fontText, dialogText(u"delplayersure"), 512, 299);
-    drawCentredText(fontText, dialogText(u"delplayersure2"), 512, 339);
+    drawCentredText(fontText, dialogText(u"delplayersure2"), 512, float(299 + fontText.GetFontHeight() + 4));
     if (g_currentPlayer > -1) drawCentredText(fontText, currentPlayer().Name, 512, 389);
     if (dialogButtonClicked(412, 484, u"back") && ready()) {
         popupHandler.pop(POPUP_MANAGER);

@@ -216,6 +216,23 @@ TEST_F(BoardBuildTest, AFreshLevelStartsItsCountersAtZero) {
     EXPECT_EQ(player.anzItems, 0);
 }
 
+// Level 1 never produces its fourth colour, so its miniature must not show it either.
+TEST_F(BoardBuildTest, PreviewShowsOnlyTheColoursItsLevelUses) {
+    LevelFile file;
+    for (int column = 2; column <= 20; ++column)
+        for (int row = 2; row <= 13; ++row) file.set(column, row, 0);
+    writeLevel(1, file);
+    writeLevel(2, file);
+    m.loadLevelPreviewData();
+    std::array<std::array<int, 6>, 3> seen{};
+    for (size_t level : {1, 2})
+        for (size_t i = 1; i < M3_SLOTS; ++i)
+            if (m._preview_itema[level][i] <= 5) seen[level][size_t(m._preview_itema[level][i])] += 1;
+    EXPECT_EQ(seen[1][4], 0);
+    for (int colour : {1, 2, 3, 5}) EXPECT_GT(seen[1][size_t(colour)], 0) << colour;
+    EXPECT_GT(seen[2][4], 0) << "level 2 uses all five";
+}
+
 TEST_F(BoardBuildTest, PreviewShowsDoorsAsPlainCellsAndCountsOutlines) {
     LevelFile file;
     file.set(2, 2, 5);   // door

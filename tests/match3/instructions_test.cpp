@@ -210,7 +210,10 @@ TEST_F(HelpBoardTest, MarksGlowsAndThePointerDrawOverTheItemsInTheirPlaces) {
     EXPECT_TRUE(showsMarkOver(screen, 264 + 18, 399, FRAME));
     EXPECT_TRUE(shows(screen, 264, 351, item(3))) << "unmarked cells stay plain";
     EXPECT_TRUE(shows(screen, 349, 440, item(4)));
-    EXPECT_TRUE(shows(screen, 351, 440, POINTER)) << "the pointer's corner sits 38 pixels past the cell centre";
+    // The sample pointer has its tip on the cell to click, tinted unlike the player's own.
+    const Rgba tip = screen.at(312 + 10, 399 + 10);
+    EXPECT_TRUE(tip.r > 150 && tip.g > 120 && tip.b < 60) << int(tip.r) << "," << int(tip.g) << "," << int(tip.b);
+    EXPECT_FALSE(shows(screen, 312 + 10, 399 + 10, POINTER));
     // Right board at (512, 399): the emptied middle row glows 8 4 2 at half size.
     EXPECT_TRUE(shows(screen, 464 + 10, 399, glow(8)));
     EXPECT_TRUE(shows(screen, 512 - 10, 399, glow(4)));

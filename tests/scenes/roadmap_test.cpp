@@ -236,4 +236,31 @@ TEST_F(RoadmapTest, PreviewShowsTheBestTimeLineAboveThePlayButton) {
     EXPECT_GT(lineDrawn(), 5) << "a best time";
 }
 
+// Each point shows its level's number within the chapter, as the tooltip names it; the
+// furthest point swells and shrinks but never so far that it vanishes or turns mirrored.
+TEST_F(RoadmapTest, PointsShowTheirNumberInTheChapterAndTheFurthestStaysInSight) {
+    const std::pair<int, const char16_t*> numbers[] = {{1, u"1"}, {10, u"10"}, {37, u"7"}, {80, u"10"}};
+    for (auto [level, number] : numbers) EXPECT_EQ(pointNumber(level), number) << level;
+    for (int frame = 0; frame < 360; ++frame) {
+        EXPECT_GE(furthestPointScale(frame), 0.85f) << frame;
+        EXPECT_LE(furthestPointScale(frame), 1.15f) << frame;
+    }
+}
+
+// Moss counted on the level's own board comes first, then each gem kind of its goal table with
+// something to collect, in kind order.
+TEST_F(RoadmapTest, PreviewGoalsAreTheMossThenTheGemsToCollect) {
+    vexaTSceneMatch3& m = sceneMatch3;
+    for (size_t c = 1; c < M3_SLOTS; ++c) m._preview_cella[5][c] = m._preview_cellmoss[5][c] = 0;
+    for (size_t c = 1; c <= 3; ++c) m._preview_cella[5][c] = 1;
+    m._preview_cellmoss[5][1] = m._preview_cellmoss[5][3] = 1;
+    player().itemsToDestroyData[5] = {0, 8, 0, 12, 0, 40};
+    std::vector<std::pair<int, int>> listed;
+    for (const PreviewGoal& goal : previewGoals(5)) listed.emplace_back(goal.kind, goal.count);
+    EXPECT_EQ(listed, (std::vector<std::pair<int, int>>{{0, 2}, {1, 8}, {3, 12}, {5, 40}}));
+    m._preview_cellmoss[5][1] = m._preview_cellmoss[5][3] = 0;
+    player().itemsToDestroyData[5] = {};
+    EXPECT_TRUE(previewGoals(5).empty()) << "a level without goals lists none";
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 #include <tuple>
 
+#include "scenes/roadmap.h"
 #include "ui/dialog_fixture.h"
 #include "ui/player_manager.h"
 
@@ -99,6 +100,11 @@ TEST_F(DialogTextsTest, EveryTextFitsItsFrameAndPanelInBothEditions) {
         for (const char16_t* key : {u"newgame2", u"newgame3", u"newgame4", u"delplayersure", u"delplayersure2"})
             EXPECT_LT(float(widthOf(key)), smallRoom) << toUtf8(key);
         EXPECT_LT(float(widthOf(u"enterplayername")), popupHandler.imgPaperCanvas.W - 32);
+        // The preview's goals line at its longest, moss and five gem kinds in two digits, stays
+        // inside the preview's frame.
+        std::vector<PreviewGoal> mostGoals;
+        for (int kind = 0; kind <= 5; ++kind) mostGoals.push_back({kind, 88});
+        EXPECT_LT(previewGoalsWidth(mostGoals), popupHandler.imgPopupMedium.W - 2 * 40);
 
         // Champion headings centred on 324, 458, 611 and 699 inside the table, clear of each other.
         const std::pair<const char16_t*, int> headings[] = {
@@ -108,10 +114,11 @@ TEST_F(DialogTextsTest, EveryTextFitsItsFrameAndPanelInBothEditions) {
         for (size_t i = 0; i + 1 < std::size(headings); ++i)
             EXPECT_LT(headings[i].second + widthOf(headings[i].first) / 2 + 8,
                       headings[i + 1].second - widthOf(headings[i + 1].first) / 2);
-        // Manager headings: "player" from the left column, "game" centred, "points" ending right.
-        const int nameX = 512 - int(imgPlayerMenu.W) / 2 + 40;
-        EXPECT_LT(nameX + widthOf(u"player") + 8, 512 - widthOf(u"game") / 2);
-        EXPECT_LT(512 + widthOf(u"game") / 2 + 8, 512 + int(imgPlayerMenu.W) / 2 - 40 - widthOf(u"points"));
+        // Manager headings: "player" from the left column, "game" centred, "points" ending right,
+        // both columns inside the selection bar's ends.
+        const int columnsHalf = int(imgBar.W) / 2 - 16;
+        EXPECT_LT(512 - columnsHalf + widthOf(u"player") + 8, 512 - widthOf(u"game") / 2);
+        EXPECT_LT(512 + widthOf(u"game") / 2 + 8, 512 + columnsHalf - widthOf(u"points"));
     }
 }
 

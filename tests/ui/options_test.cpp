@@ -119,9 +119,11 @@ TEST_F(OptionsTest, CreditsComeFromTheOptionsAndCloseWhenOpen) {
         << "the text starts below the title";
 }
 
-TEST_F(OptionsTest, ChampionRowsWithoutLevelShowDashes) {
+// An empty profile slot (no name, level 1) is no champion: its row shows dashes too.
+TEST_F(OptionsTest, ChampionRowsWithoutLevelOrNameShowDashes) {
     name(1, u"Maximilianus", 900, 3);
     players[2].StoryLevel = 0;
+    players[3].StoryLevel = 1;
     openFully(POPUP_CHAMP);
     cls();
     frame();

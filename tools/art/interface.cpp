@@ -278,10 +278,10 @@ void writeInterfacePictures(const std::filesystem::path& out) {
     for (int layer = 0; layer < 3; ++layer)
         tools::writePng(buttons / ("0" + std::to_string(layer + 1) + "_holo.png"), holoLayer(layer));
     const std::filesystem::path roadmap = out / "data/roadmap";
-    tools::writePng(roadmap / "waypoint-aktiv.png", waypointPicture(28, true, false));
-    tools::writePng(roadmap / "waypoint-inaktiv.png", waypointPicture(28, false, false));
-    tools::writePng(roadmap / "stage-waypoint-aktiv.png", waypointPicture(44, true, true));
-    tools::writePng(roadmap / "stage-waypoint-inaktiv.png", waypointPicture(44, false, true));
+    tools::writePng(roadmap / "waypoint-aktiv.png", waypointPicture(true, false));
+    tools::writePng(roadmap / "waypoint-inaktiv.png", waypointPicture(false, false));
+    tools::writePng(roadmap / "stage-waypoint-aktiv.png", waypointPicture(true, true));
+    tools::writePng(roadmap / "stage-waypoint-inaktiv.png", waypointPicture(false, true));
 }
 
 }  // namespace art

@@ -209,6 +209,18 @@ void paintRoad(cairo_t* cr) {
     cairo_set_dash(cr, nullptr, 0, 0);
 }
 
+// A bright halo from the disc's edge out to the picture's, just under half opaque where it
+// starts, so the game's hit test (alpha 128 and more) still sees only the disc.
+void paintHalo(cairo_t* cr, double c, double r) {
+    Pattern halo(cairo_pattern_create_radial(c, c, r - 1, c, c, c));
+    pictures::addStop(halo.get(), 0.0, palette::glowCore, 0.49);
+    pictures::addStop(halo.get(), 0.5, palette::glow, 0.2);
+    pictures::addStop(halo.get(), 1.0, palette::glow, 0.0);
+    cairo_set_source(cr, halo.get());
+    cairo_arc(cr, c, c, c, 0, 2 * M_PI);
+    cairo_fill(cr);
+}
+
 }  // namespace
 
 static_assert(ROADMAP_POINT_COUNT == kLevels);
@@ -230,21 +242,28 @@ tools::RgbaImage roadmapPicture() {
     return canvas.pixels();
 }
 
-tools::RgbaImage waypointPicture(int size, bool active, bool stage) {
+// Reached points are violet with a gold rim, apart from the sandy road and every region's
+// ground; the furthest is bright gold with a cream rim in its own glow. A chapter's end is larger, ringed in
+// ruby and crowned with a gem. The middle stays plain: the game writes the level number there.
+tools::RgbaImage waypointPicture(bool active, bool stage) {
+    const int size = stage ? kStageWaypointSize : kWaypointSize;
     Canvas canvas(size, size);
     cairo_t* cr = canvas.cr();
-    const double c = size / 2.0, r = c - 5;
-    if (active) pictures::paintGlow(cr, {c, c}, c, palette::glow, 0.7);
-    cairo_arc(cr, c, c, r * 0.8, 0, 2 * M_PI);
-    Pattern fill(cairo_pattern_create_radial(c - r * 0.3, c - r * 0.3, 1, c, c, r));
-    pictures::addStop(fill.get(), 0.0, active ? palette::goldLight : Colour{0.6, 0.58, 0.62});
-    pictures::addStop(fill.get(), 1.0, active ? palette::goldDeep : Colour{0.25, 0.22, 0.30});
+    const double c = size / 2.0, r = (stage ? kStageDiscDiameter : kWaypointDiscDiameter) / 2.0;
+    if (active) paintHalo(cr, c, r);
+    cairo_arc(cr, c, c, r - 1, 0, 2 * M_PI);
+    Pattern fill(cairo_pattern_create_radial(c - r * 0.35, c - r * 0.4, 1, c, c, r));
+    pictures::addStop(fill.get(), 0.0, active ? palette::goldLight : Colour{0.62, 0.46, 0.86});
+    pictures::addStop(fill.get(), 1.0, active ? palette::goldDeep : Colour{0.30, 0.16, 0.48});
     cairo_set_source(cr, fill.get());
     cairo_fill_preserve(cr);
+    pictures::setColour(cr, stage ? Colour{0.80, 0.10, 0.16} : (active ? palette::cream : palette::goldMid));
+    cairo_set_line_width(cr, stage ? 4 : 2.5);
+    cairo_stroke_preserve(cr);
     pictures::setColour(cr, palette::outline);
-    cairo_set_line_width(cr, 1.5);
+    cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
-    if (stage) pictures::paintGem(cr, pictures::Gem::Ruby, {c, c}, r * 0.45);
+    if (stage) pictures::paintGem(cr, pictures::Gem::Ruby, {c, c - r}, 7);
     return canvas.pixels();
 }
 
@@ -255,7 +274,7 @@ void writeRoadmap(const std::filesystem::path& out) {
     constexpr int kLit = 45;
     for (int level = 1; level <= kLevels; ++level) {
         const bool stage = level % 10 == 0;
-        const tools::RgbaImage point = waypointPicture(stage ? 44 : 28, level == kLit, stage);
+        const tools::RgbaImage point = waypointPicture(level == kLit, stage);
         const Point at = levelPoint(level);
         blendOver(map, point, int(at.x) - point.width / 2, int(at.y) - point.height / 2);
     }

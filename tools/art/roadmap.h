@@ -20,9 +20,14 @@ pictures::Point levelPoint(int level);
 // The map picture without waypoints.
 tools::RgbaImage roadmapPicture();
 
-// A waypoint `size` px square: gold and glowing when `active`, grey otherwise; the last
-// level of a chapter (`stage`) carries a gem.
-tools::RgbaImage waypointPicture(int size, bool active, bool stage);
+// Waypoint pictures: the square's side and the disc's diameter, for a level and for the last
+// level of a chapter (a stage). The game hit-tests the active level waypoint's opaque disc.
+constexpr int kWaypointSize = 52, kWaypointDiscDiameter = 30;
+constexpr int kStageWaypointSize = 64, kStageDiscDiameter = 40;
+
+// A waypoint: gold and glowing when `active` (the furthest level), violet otherwise; a
+// `stage` waypoint is larger, ringed in ruby and carries a gem.
+tools::RgbaImage waypointPicture(bool active, bool stage);
 
 // data/roadmap/roadmap.png, and contact/roadmap_points.png: the map with every waypoint
 // on its point, for review.

@@ -1,7 +1,8 @@
-// The roadmap: level points where the game draws its waypoints, and the road
-// drawn under every one of them.
+// The roadmap: level points where the game draws its waypoints, the road drawn under every
+// one of them, and waypoints large enough to see and to hit without touching their neighbours.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "art/roadmap.h"
@@ -39,6 +40,25 @@ TEST(Roadmap, TheRoadRunsUnderEveryLevelPoint) {
         EXPECT_TRUE(green > 0.8 && green < 1.0 && blue > 0.45 && blue < 0.9)
             << "level " << level << " lies on " << int(pixel[0]) << "," << int(pixel[1]) << "," << int(pixel[2]);
     }
+}
+
+// The game hit-tests the active waypoint's pixels of alpha 128 and more against a 4-pixel
+// pointer: that area must be at least 28 pixels across and, with points 40 apart, small enough
+// that no pointer position hits two points.
+TEST(Roadmap, WaypointHitAreaIsLargeButNeverReachesANeighbour) {
+    const tools::RgbaImage point = waypointPicture(true, false);
+    const double c = point.width / 2.0;
+    double nearestOutside = c, furthestInside = 0;
+    for (int y = 0; y < point.height; ++y)
+        for (int x = 0; x < point.width; ++x) {
+            const double d = std::hypot(x + 0.5 - c, y + 0.5 - c);
+            if (point.pixels[(size_t(y) * size_t(point.width) + size_t(x)) * 4 + 3] >= 128)
+                furthestInside = std::max(furthestInside, d);
+            else
+                nearestOutside = std::min(nearestOutside, d);
+        }
+    EXPECT_GE(2 * nearestOutside, 28) << "the hit area has a hole or is too small";
+    EXPECT_LT(2 * furthestInside + 4, 40) << "a pointer could hit two neighbouring points";
 }
 
 }  // namespace
