@@ -54,7 +54,7 @@ Outline topazOutline() {
     for (int i = 0; i < 10; ++i) {
         const double a = -M_PI / 2 + M_PI * i / 5;
         const double r = i % 2 == 0 ? 1.1 : 0.62;
-        points.push_back({r * std::cos(a), r * std::sin(a) + 0.06});
+        points.push_back({r * std::cos(a), r * std::sin(a) + 0.1});
     }
     return points;
 }
