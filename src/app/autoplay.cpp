@@ -49,7 +49,8 @@ public:
             if (board.isPlayable(i) && board._Item_f[i] == 0) slots_[position(i)] = i;
         for (int i = 1; i < M3_SLOTS; ++i)
             if (board.isPlayable(i) && slotAt(position(i)) == i) resting_.push_back(i);
-        for (int kind = 1; kind <= GEM_COLOURS; ++kind) needed_[kind] = player.getItemsLeftToDestroy(player.Level, kind);
+        for (int kind = 1; kind <= GEM_COLOURS; ++kind)
+            needed_[kind] = player.getItemsLeftToDestroy(player.Level, kind);
         for (int c = 1; c < M3_SLOTS; ++c)
             if (board._CellA[c] != 0 && board._cellMoss[c] == 1)
                 obstacles_.insert({floatToInt(board._CellX[c]), floatToInt(board._CellY[c])});

@@ -59,7 +59,7 @@ private:
     bool buttonHeld_ = false;
     int selected_ = 0;  // the gem this player selected last, waiting for its partner
     int partner_ = 0;
-    int moves_ = 0;     // moves started, to use a ready power-up every few of them
+    int moves_ = 0;  // moves started, to use a ready power-up every few of them
     int winFrame_ = 0;
     int winSeconds_ = 0;
 };

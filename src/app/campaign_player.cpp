@@ -20,9 +20,9 @@ constexpr int MENU_BUTTON_X = 937, MENU_BUTTON_Y = 29;
 constexpr int NEWGAME_X = 407, YES_X = 417, QUESTION_Y = 484;
 constexpr int NEXT_ARROW_X = 900, ARROW_Y = 710;
 constexpr int PLAY_X = 512, PLAY_Y = 580;
-constexpr int EXIT_X = 417, EXIT_Y = 454;             // the in-game menu's "exit"
-constexpr int HALF_WAY_FRAME = 600;                   // a level is left this long after its start
-constexpr int ROADMAP_SETTLED = 30;                   // past the frame the roadmap help opens on
+constexpr int EXIT_X = 417, EXIT_Y = 454;  // the in-game menu's "exit"
+constexpr int HALF_WAY_FRAME = 600;        // a level is left this long after its start
+constexpr int ROADMAP_SETTLED = 30;        // past the frame the roadmap help opens on
 const char* const PLAYER_NAME = "Autoplay";
 
 bool fadeRuns() { return sceneHandler.FaderDir == FADER_DIR_OUT; }
@@ -77,8 +77,10 @@ void TCampaignPlayer::mainMenu() {
         championsSeen_ = true;
         tapEnter();
     } else if (dialogOpen(POPUP_NEWPLAYER)) {
-        if (!nameTyped_) injectText(PLAYER_NAME);
-        else tapEnter();
+        if (!nameTyped_)
+            injectText(PLAYER_NAME);
+        else
+            tapEnter();
         nameTyped_ = true;
     } else if (dialogOpen(POPUP_RESUME)) {
         click(NEWGAME_X, QUESTION_Y);
@@ -87,9 +89,12 @@ void TCampaignPlayer::mainMenu() {
     } else if (dialogOpen(POPUP_QUIT)) {
         tapEnter();
     } else if (popupHandler.runtime == 0) {
-        if (!campaignDone_) click(START_X, MENU_ROW_Y);
-        else if (!championsSeen_) click(CHAMPIONS_X, MENU_ROW_Y);
-        else click(MENU_BUTTON_X, MENU_BUTTON_Y);
+        if (!campaignDone_)
+            click(START_X, MENU_ROW_Y);
+        else if (!championsSeen_)
+            click(CHAMPIONS_X, MENU_ROW_Y);
+        else
+            click(MENU_BUTTON_X, MENU_BUTTON_Y);
     }
 }
 

@@ -34,7 +34,7 @@ private:
     bool campaignDone_ = false;
     bool championsSeen_ = false;
     int lastScene_ = 0;
-    int visits_ = 0;                 // roadmap visits, to choose between point and start button
-    std::set<int> leftHalfWay_;      // chapters whose level has been left through "exit"
+    int visits_ = 0;             // roadmap visits, to choose between point and start button
+    std::set<int> leftHalfWay_;  // chapters whose level has been left through "exit"
     std::optional<TAutoPlayer> levelPlayer_;
 };

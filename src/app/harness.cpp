@@ -55,23 +55,32 @@ std::string FrameStats::report() const {
     getrusage(RUSAGE_SELF, &usage);
     double wallMs = std::chrono::duration<double, std::milli>(Clock::now() - runStart_).count();
     char line[256];
-    std::snprintf(line, sizeof line, "frames=%d wall_ms=%.0f frame_ms_p50=%.3f frame_ms_p99=%.3f peak_rss_kb=%ld startup_ms=%.1f",
-                  frames(), wallMs, percentile(frameMs_, 50), percentile(frameMs_, 99), usage.ru_maxrss,
-                  startupMs_);
+    std::snprintf(line, sizeof line,
+                  "frames=%d wall_ms=%.0f frame_ms_p50=%.3f frame_ms_p99=%.3f peak_rss_kb=%ld startup_ms=%.1f",
+                  frames(), wallMs, percentile(frameMs_, 50), percentile(frameMs_, 99), usage.ru_maxrss, startupMs_);
     return line;
 }
 
 namespace {
 
 nlohmann::json dumpShell() {
-    return {{"g_scene", g_scene},         {"g_previousScene", g_previousScene},
-            {"g_quit", g_quit},           {"g_pause", g_pause},
-            {"g_suspended", g_suspended}, {"g_frame", g_frame},
-            {"g_debug", g_debug},         {"g_textDebug", g_textDebug},
-            {"g_currentPlayer", g_currentPlayer}, {"g_boardAlpha", g_boardAlpha},
-            {"g_inputLayer", g_inputLayer}, {"g_helpPage", g_helpPage}, {"g_helpFromMenu", g_helpFromMenu},
-            {"g_nameLength", g_nameLength}, {"g_newPlayerFirst", g_newPlayerFirst},
-            {"g_previousPlayer", g_previousPlayer}, {"g_sliderSound", g_sliderSound},
+    return {{"g_scene", g_scene},
+            {"g_previousScene", g_previousScene},
+            {"g_quit", g_quit},
+            {"g_pause", g_pause},
+            {"g_suspended", g_suspended},
+            {"g_frame", g_frame},
+            {"g_debug", g_debug},
+            {"g_textDebug", g_textDebug},
+            {"g_currentPlayer", g_currentPlayer},
+            {"g_boardAlpha", g_boardAlpha},
+            {"g_inputLayer", g_inputLayer},
+            {"g_helpPage", g_helpPage},
+            {"g_helpFromMenu", g_helpFromMenu},
+            {"g_nameLength", g_nameLength},
+            {"g_newPlayerFirst", g_newPlayerFirst},
+            {"g_previousPlayer", g_previousPlayer},
+            {"g_sliderSound", g_sliderSound},
             {"g_sliderMusic", g_sliderMusic}};
 }
 
@@ -112,23 +121,49 @@ nlohmann::json jsonArray(const Array& values) {
 nlohmann::json dumpPlayer(const TSpieler& p) {
     nlohmann::json goals = nlohmann::json::array();
     for (const auto& row : p.itemsToDestroyData) goals.push_back(jsonArray(row));
-    return {{"StoryPage", p.StoryPage}, {"StoryLevel", p.StoryLevel}, {"StoryPoints", p.StoryPoints},
-            {"isStoryPageShow", p.isStoryPageShow}, {"isStoryFinished", p.isStoryFinished},
-            {"isStoryIntroShow", p.isStoryIntroShow}, {"isStoryOutroShow", p.isStoryOutroShow},
-            {"Level", p.Level}, {"LevelPoints", p.LevelPoints}, {"levelSelected", p.levelSelected},
-            {"gtGameType", p.gtGameType}, {"maxItemsToDestroy", p.maxItemsToDestroy},
-            {"itemsDestroyed", jsonArray(p.itemsDestroyed)}, {"itemsToDestroyData", goals},
-            {"isResume", p.isResume}, {"resumeLevel", p.resumeLevel}, {"resumePoints", p.resumePoints},
-            {"resumeGTGameType", p.resumeGTGameType}, {"resumeTime", p.resumeTime},
-            {"resumeCellMoss", jsonArray(p.resumeCellMoss)}, {"resumeCellStone", jsonArray(p.resumeCellStone)},
-            {"resumeCellDoor", jsonArray(p.resumeCellDoor)}, {"resumeItemX", jsonArray(p.resumeItemX)},
-            {"resumeItemY", jsonArray(p.resumeItemY)}, {"resumeItemA", jsonArray(p.resumeItemA)},
+    return {{"StoryPage", p.StoryPage},
+            {"StoryLevel", p.StoryLevel},
+            {"StoryPoints", p.StoryPoints},
+            {"isStoryPageShow", p.isStoryPageShow},
+            {"isStoryFinished", p.isStoryFinished},
+            {"isStoryIntroShow", p.isStoryIntroShow},
+            {"isStoryOutroShow", p.isStoryOutroShow},
+            {"Level", p.Level},
+            {"LevelPoints", p.LevelPoints},
+            {"levelSelected", p.levelSelected},
+            {"gtGameType", p.gtGameType},
+            {"maxItemsToDestroy", p.maxItemsToDestroy},
+            {"itemsDestroyed", jsonArray(p.itemsDestroyed)},
+            {"itemsToDestroyData", goals},
+            {"isResume", p.isResume},
+            {"resumeLevel", p.resumeLevel},
+            {"resumePoints", p.resumePoints},
+            {"resumeGTGameType", p.resumeGTGameType},
+            {"resumeTime", p.resumeTime},
+            {"resumeCellMoss", jsonArray(p.resumeCellMoss)},
+            {"resumeCellStone", jsonArray(p.resumeCellStone)},
+            {"resumeCellDoor", jsonArray(p.resumeCellDoor)},
+            {"resumeItemX", jsonArray(p.resumeItemX)},
+            {"resumeItemY", jsonArray(p.resumeItemY)},
+            {"resumeItemA", jsonArray(p.resumeItemA)},
             {"resumeItemKaefCol", jsonArray(p.resumeItemKaefCol)},
-            {"resumeItemsDestroyed", jsonArray(p.resumeItemsDestroyed)}, {"isAlreadySaved", p.isAlreadySaved},
-            {"isIntroDone", p.isIntroDone}, {"Name", toUtf8(p.Name)}, {"url", toUtf8(p.url)}, {"time", p.time},
-            {"isHelp", p.isHelp}, {"anzItems", p.anzItems}, {"anzMoss", p.anzMoss}, {"anzKaefer", p.anzKaefer},
-            {"skipfill", p.skipfill}, {"mover1", p.mover1}, {"mover2", p.mover2}, {"altmover1", p.altmover1},
-            {"altmover2", p.altmover2}, {"gsolved", jsonArray(p.gsolved)}, {"pu", jsonArray(p.pu)},
+            {"resumeItemsDestroyed", jsonArray(p.resumeItemsDestroyed)},
+            {"isAlreadySaved", p.isAlreadySaved},
+            {"isIntroDone", p.isIntroDone},
+            {"Name", toUtf8(p.Name)},
+            {"url", toUtf8(p.url)},
+            {"time", p.time},
+            {"isHelp", p.isHelp},
+            {"anzItems", p.anzItems},
+            {"anzMoss", p.anzMoss},
+            {"anzKaefer", p.anzKaefer},
+            {"skipfill", p.skipfill},
+            {"mover1", p.mover1},
+            {"mover2", p.mover2},
+            {"altmover1", p.altmover1},
+            {"altmover2", p.altmover2},
+            {"gsolved", jsonArray(p.gsolved)},
+            {"pu", jsonArray(p.pu)},
             {"pusoll", jsonArray(p.pusoll)},
             {"resumeRemoveLineIsUnlocked", p.resumeRemoveLineIsUnlocked},
             {"resumeRemoveSameItemsIsUnlocked", p.resumeRemoveSameItemsIsUnlocked},
@@ -144,10 +179,17 @@ nlohmann::json dumpCells(const vexaTSceneMatch3& m) {
     nlohmann::json cells = nlohmann::json::array();
     for (int c = 1; c < M3_SLOTS; ++c) {
         if (m._CellA[c] == 0) continue;
-        cells.push_back({{"slot", c}, {"_CellA", m._CellA[c]}, {"_CellX", m._CellX[c]}, {"_CellY", m._CellY[c]},
-                         {"_cellMoss", m._cellMoss[c]}, {"_cellStone", m._cellStone[c]},
-                         {"_cellDoor", m._cellDoor[c]}, {"_cellBord", m._cellBord[c]},
-                         {"_cellGlow", m._cellGlow[c]}, {"_cellFumm", m._cellFumm[c]}, {"_cellri", m._cellri[c]},
+        cells.push_back({{"slot", c},
+                         {"_CellA", m._CellA[c]},
+                         {"_CellX", m._CellX[c]},
+                         {"_CellY", m._CellY[c]},
+                         {"_cellMoss", m._cellMoss[c]},
+                         {"_cellStone", m._cellStone[c]},
+                         {"_cellDoor", m._cellDoor[c]},
+                         {"_cellBord", m._cellBord[c]},
+                         {"_cellGlow", m._cellGlow[c]},
+                         {"_cellFumm", m._cellFumm[c]},
+                         {"_cellri", m._cellri[c]},
                          {"_cellitem", m._cellitem[c]}});
     }
     return cells;
@@ -157,26 +199,52 @@ nlohmann::json dumpItems(const vexaTSceneMatch3& m) {
     nlohmann::json items = nlohmann::json::array();
     for (int i = 1; i < M3_SLOTS; ++i) {
         if (m._itemA[i] == 0) continue;
-        items.push_back({{"slot", i}, {"_itemA", m._itemA[i]}, {"_itemX", m._itemX[i]}, {"_itemY", m._itemY[i]},
-                         {"_itemCell", m._itemCell[i]}, {"_itemKaefCol", m._itemKaefCol[i]},
-                         {"_itemBef", m._itemBef[i]}, {"_Item_f", m._Item_f[i]},
-                         {"_Item_FallDynamic", m._Item_FallDynamic[i]}, {"_Item_Rumble", m._Item_Rumble[i]},
-                         {"_Item_bombspreng", m._Item_bombspreng[i]}, {"_Item_Tipp", m._Item_Tipp[i]},
-                         {"_Item_Alter", m._Item_Alter[i]}, {"_Item_New", m._Item_New[i]}});
+        items.push_back({{"slot", i},
+                         {"_itemA", m._itemA[i]},
+                         {"_itemX", m._itemX[i]},
+                         {"_itemY", m._itemY[i]},
+                         {"_itemCell", m._itemCell[i]},
+                         {"_itemKaefCol", m._itemKaefCol[i]},
+                         {"_itemBef", m._itemBef[i]},
+                         {"_Item_f", m._Item_f[i]},
+                         {"_Item_FallDynamic", m._Item_FallDynamic[i]},
+                         {"_Item_Rumble", m._Item_Rumble[i]},
+                         {"_Item_bombspreng", m._Item_bombspreng[i]},
+                         {"_Item_Tipp", m._Item_Tipp[i]},
+                         {"_Item_Alter", m._Item_Alter[i]},
+                         {"_Item_New", m._Item_New[i]}});
     }
     return items;
 }
 
 nlohmann::json dumpMatch3(const vexaTSceneMatch3& m) {
-    return {{"_runtime", m._runtime}, {"_winrun", m._winrun}, {"_mosscount", m._mosscount},
-            {"_fummcount", m._fummcount}, {"_item_Max", m._item_Max}, {"_abwahl", m._abwahl},
-            {"_inruhe", m._inruhe}, {"_swapping", m._swapping}, {"_gt3_partner1", m._gt3_partner1},
-            {"_gt3_partner2", m._gt3_partner2}, {"_gt3_swap", m._gt3_swap}, {"_gt3_swapdir", m._gt3_swapdir},
-            {"_zugpointer", m._zugpointer}, {"_zugpointer2", m._zugpointer2}, {"_nixdo", m._nixdo},
-            {"_geholfen", m._geholfen}, {"_bonuspunkte", m._bonuspunkte}, {"_gemPoints", m._gemPoints},
-            {"_obstaclePoints", m._obstaclePoints}, {"_mossPoints", m._mossPoints}, {"_timeMode", m._timeMode},
-            {"VictoryRuntime", m.VictoryRuntime}, {"ScoreboardRuntime", m.ScoreboardRuntime},
-            {"_wholeglow", m._wholeglow}, {"_wonLevelPoints", m._wonLevelPoints}, {"cells", dumpCells(m)}, {"items", dumpItems(m)}};
+    return {{"_runtime", m._runtime},
+            {"_winrun", m._winrun},
+            {"_mosscount", m._mosscount},
+            {"_fummcount", m._fummcount},
+            {"_item_Max", m._item_Max},
+            {"_abwahl", m._abwahl},
+            {"_inruhe", m._inruhe},
+            {"_swapping", m._swapping},
+            {"_gt3_partner1", m._gt3_partner1},
+            {"_gt3_partner2", m._gt3_partner2},
+            {"_gt3_swap", m._gt3_swap},
+            {"_gt3_swapdir", m._gt3_swapdir},
+            {"_zugpointer", m._zugpointer},
+            {"_zugpointer2", m._zugpointer2},
+            {"_nixdo", m._nixdo},
+            {"_geholfen", m._geholfen},
+            {"_bonuspunkte", m._bonuspunkte},
+            {"_gemPoints", m._gemPoints},
+            {"_obstaclePoints", m._obstaclePoints},
+            {"_mossPoints", m._mossPoints},
+            {"_timeMode", m._timeMode},
+            {"VictoryRuntime", m.VictoryRuntime},
+            {"ScoreboardRuntime", m.ScoreboardRuntime},
+            {"_wholeglow", m._wholeglow},
+            {"_wonLevelPoints", m._wonLevelPoints},
+            {"cells", dumpCells(m)},
+            {"items", dumpItems(m)}};
 }
 
 nlohmann::json dumpPlayers() {
@@ -197,15 +265,21 @@ nlohmann::json stringArray(const std::array<String, N>& texts) {
 }
 
 nlohmann::json dumpRoster() {
-    return {{"g_saveDir", toUtf8(g_saveDir)},        {"rosterOrder", rosterOrder},
-            {"bestTimes", bestTimes},                   {"bestTimeNames", stringArray(bestTimeNames)},
-            {"championNames", stringArray(championNames)}, {"championLevels", championLevels},
+    return {{"g_saveDir", toUtf8(g_saveDir)},
+            {"rosterOrder", rosterOrder},
+            {"bestTimes", bestTimes},
+            {"bestTimeNames", stringArray(bestTimeNames)},
+            {"championNames", stringArray(championNames)},
+            {"championLevels", championLevels},
             {"championPoints", championPoints}};
 }
 
 nlohmann::json dumpConfig() {
-    return {{"fullscreen", config.fullscreen}, {"musiklaut", config.musiklaut},
-            {"musiklautsoll", config.musiklautsoll}, {"soundlaut", config.soundlaut}, {"sprache", config.sprache}};
+    return {{"fullscreen", config.fullscreen},
+            {"musiklaut", config.musiklaut},
+            {"musiklautsoll", config.musiklautsoll},
+            {"soundlaut", config.soundlaut},
+            {"sprache", config.sprache}};
 }
 
 nlohmann::json dumpWindow() {
@@ -216,20 +290,32 @@ nlohmann::json dumpWindow() {
 }
 
 nlohmann::json dumpPowerUp(const vexaTPowerUp& p) {
-    return {{"isAvailable", p.isAvailable}, {"isRunning", p.isRunning},     {"isSelected", p.isSelected},
-            {"isUnlocked", p.isUnlocked},   {"isReady", p.isReady},         {"isHover", p.isHover},
-            {"isFirstTime", p.isFirstTime}, {"_runtime", p._runtime},       {"_hover_runtime", p._hover_runtime},
-            {"_chargeCost", p._chargeCost}, {"_unlockCost", p._unlockCost}, {"_availableOnLevel", p._availableOnLevel},
-            {"_x", p._x},                   {"_y", p._y}};
+    return {{"isAvailable", p.isAvailable},
+            {"isRunning", p.isRunning},
+            {"isSelected", p.isSelected},
+            {"isUnlocked", p.isUnlocked},
+            {"isReady", p.isReady},
+            {"isHover", p.isHover},
+            {"isFirstTime", p.isFirstTime},
+            {"_runtime", p._runtime},
+            {"_hover_runtime", p._hover_runtime},
+            {"_chargeCost", p._chargeCost},
+            {"_unlockCost", p._unlockCost},
+            {"_availableOnLevel", p._availableOnLevel},
+            {"_x", p._x},
+            {"_y", p._y}};
 }
 
 nlohmann::json dumpMeteor() {
     const TMeteor& m = meteor;
-    return {{"inAction", m.inAction},     {"isHit", m.isHit},           {"positionX", m.positionX},
-            {"positionY", m.positionY},   {"directionX", m.directionX}, {"directionY", m.directionY},
-            {"corner", m.corner},         {"runtime", m.runtime},       {"animCount", m.animCount},
-            {"nextAppearance", m.nextAppearance}, {"isRaining", m.isRaining}, {"raincounter", m.raincounter},
-            {"impact", m.impact},         {"gfxid", m.gfxid},           {"donecount", m.donecount}};
+    return {{"inAction", m.inAction},     {"isHit", m.isHit},
+            {"positionX", m.positionX},   {"positionY", m.positionY},
+            {"directionX", m.directionX}, {"directionY", m.directionY},
+            {"corner", m.corner},         {"runtime", m.runtime},
+            {"animCount", m.animCount},   {"nextAppearance", m.nextAppearance},
+            {"isRaining", m.isRaining},   {"raincounter", m.raincounter},
+            {"impact", m.impact},         {"gfxid", m.gfxid},
+            {"donecount", m.donecount}};
 }
 
 // The live effects counted by kind (keys are the kind numbers), so a test can see what started.

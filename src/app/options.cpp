@@ -30,8 +30,7 @@ RendererChoice parseRenderer(const std::string& text) {
 
 const std::vector<OptionRow>& optionTable() {
     static const std::vector<OptionRow> table = {
-        {"-v", nullptr, "show the version boxes",
-         [](GameOptions& o, const std::string&) { o.versionRequests += 1; }},
+        {"-v", nullptr, "show the version boxes", [](GameOptions& o, const std::string&) { o.versionRequests += 1; }},
         {"--headless", nullptr, "no window, no audio device; software drawing offscreen; virtual clock (25 ms a frame)",
          [](GameOptions& o, const std::string&) { o.headless = true; }},
         {"--no-pixels", nullptr, "with --headless: drawing does nothing (all game logic still runs)",
@@ -50,15 +49,15 @@ const std::vector<OptionRow>& optionTable() {
          [](GameOptions& o, const std::string& v) { o.dumpFile = v; }},
         {"--level", "N", "start directly in match-3 level N (1..80) with the current player, or a new one",
          [](GameOptions& o, const std::string& v) { o.level = parseNumber(v).value_or(0); }},
-        {"--autoplay", nullptr, "a built-in player plays through the mouse and keys: with --level that level, the run ending "
+        {"--autoplay", nullptr,
+         "a built-in player plays through the mouse and keys: with --level that level, the run ending "
          "after it is won; without, the whole campaign from the plain start, quitting at its end",
          [](GameOptions& o, const std::string&) { o.autoplay = true; }},
         {"--renderer", "KIND",
          "what draws into the window: software (our own, on the CPU) or accelerated (the GPU's); "
          "without it the GPU's where it is real hardware, else software",
          [](GameOptions& o, const std::string& v) { o.renderer = parseRenderer(v); }},
-        {"--help", nullptr, "print this list and exit",
-         [](GameOptions& o, const std::string&) { o.help = true; }},
+        {"--help", nullptr, "print this list and exit", [](GameOptions& o, const std::string&) { o.help = true; }},
         {"--version", nullptr, "print the name and version and exit",
          [](GameOptions& o, const std::string&) { o.version = true; }},
     };

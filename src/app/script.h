@@ -10,8 +10,8 @@
 struct ScriptEvent {
     enum Kind { Move, Press, Release, KeyDown, KeyUp, Type, Focus, Close, Shot, Quit };
     Kind kind = Move;
-    int a = 0;  // x, button, key code or event id
-    int b = 0;  // y
+    int a = 0;         // x, button, key code or event id
+    int b = 0;         // y
     std::string text;  // characters to type or the screenshot file
 };
 
@@ -20,8 +20,7 @@ public:
     // Parses a script; on a malformed line returns nothing and sets error to "FILE:LINE: reason".
     static std::optional<ScriptPlayer> load(const std::string& path, std::string& error);
     // Parses script text (the file name is used in error messages only).
-    static std::optional<ScriptPlayer> parse(const std::string& text, const std::string& name,
-                                             std::string& error);
+    static std::optional<ScriptPlayer> parse(const std::string& text, const std::string& name, std::string& error);
     // Hands the input events of this frame to the platform; called before the input poll.
     void feed(int frame) const;
     // Screenshot files to write after this frame is drawn.

@@ -41,8 +41,8 @@ void createGlobals() {
 void checkDisplay() {
     diagLog(u"Available graphics modes:");
     for (const GraphicsMode& mode : graphicsModes()) {
-        diagLog(intToString(mode.width) + u"," + intToString(mode.height) + u"," + intToString(mode.depth) +
-                u"," + intToString(mode.hz));
+        diagLog(intToString(mode.width) + u"," + intToString(mode.height) + u"," + intToString(mode.depth) + u"," +
+                intToString(mode.hz));
     }
     if (graphicsModeExists(1024, 768, 0, 0) == 1) {
         diagLog(u"Grafikmodus wird unterstuetzt!");
@@ -199,8 +199,8 @@ private:
         nlohmann::json state = dumpGameState();
         if (autoplayer_) {
             AutoPlayReport report = autoplayer_->report();
-            state["autoplay"] = {{"moves", report.moves}, {"winFrame", report.winFrame},
-                                 {"winSeconds", report.winSeconds}};
+            state["autoplay"] = {
+                {"moves", report.moves}, {"winFrame", report.winFrame}, {"winSeconds", report.winSeconds}};
         }
         return state;
     }
@@ -227,7 +227,8 @@ private:
     void takeShots(int frame) const {
         if (!script_) return;
         for (const std::string& file : script_->shotsAt(frame)) {
-            if (!savePixmapPng(grabBackBuffer(), file)) std::fprintf(stderr, "pendrel: cannot write %s\n", file.c_str());
+            if (!savePixmapPng(grabBackBuffer(), file))
+                std::fprintf(stderr, "pendrel: cannot write %s\n", file.c_str());
         }
     }
 

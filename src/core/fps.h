@@ -7,9 +7,9 @@
 // Counts frames per second; all state is class-wide.
 class vexaTFPS {
 public:
-    static inline int _frames = 0;      // frames counted in the current second
-    static inline int _secondEnd = 0;   // millisecs value at which the current second ends
-    static inline int _lastCount = 0;   // frames of the last completed second
+    static inline int _frames = 0;     // frames counted in the current second
+    static inline int _secondEnd = 0;  // millisecs value at which the current second ends
+    static inline int _lastCount = 0;  // frames of the last completed second
 
     // Counts one frame at the current time; returns the last completed second's count.
     static int Calc();

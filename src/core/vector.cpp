@@ -21,9 +21,7 @@ vexaTVector2 vexaTVector2::Create(float x, float y) {
     return v;
 }
 
-vexaTVector2 vexaTVector2::sum(const vexaTVector2& a, const vexaTVector2& b) {
-    return Create(a.x + b.x, a.y + b.y);
-}
+vexaTVector2 vexaTVector2::sum(const vexaTVector2& a, const vexaTVector2& b) { return Create(a.x + b.x, a.y + b.y); }
 
 int vexaTVector2::equality(const vexaTVector2& a, const vexaTVector2& b, int exact) {
     if (exact != 0) return a.x == b.x && a.y == b.y ? 1 : 0;

@@ -152,12 +152,8 @@ Image TBitmapFont::GetFaceImage(int code) const { return imageOf(PrivateData.Fac
 Image TBitmapFont::GetBorderImage(int code) const { return imageOf(PrivateData.Border, code & 0xFF); }
 Image TBitmapFont::GetShadowImage(int code) const { return imageOf(PrivateData.Shadow, code & 0xFF); }
 std::optional<TRectangle> TBitmapFont::GetFaceInfo(int code) const { return infoOf(PrivateData.Face, code & 0xFF); }
-std::optional<TRectangle> TBitmapFont::GetBorderInfo(int code) const {
-    return infoOf(PrivateData.Border, code & 0xFF);
-}
-std::optional<TRectangle> TBitmapFont::GetShadowInfo(int code) const {
-    return infoOf(PrivateData.Shadow, code & 0xFF);
-}
+std::optional<TRectangle> TBitmapFont::GetBorderInfo(int code) const { return infoOf(PrivateData.Border, code & 0xFF); }
+std::optional<TRectangle> TBitmapFont::GetShadowInfo(int code) const { return infoOf(PrivateData.Shadow, code & 0xFF); }
 
 int TBitmapFont::GetCharOffset(int code) const {
     const TBitMapChar* entry = faceEntry(code & 0xFF);

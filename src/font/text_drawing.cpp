@@ -14,8 +14,8 @@ const TBitMapChar* entryAt(const CharTable& table, int code) {
 }
 
 // Runs a glyph layer past every hook of the chain; returns the action to draw from.
-TDrawCharAction passThroughHooks(const TBitmapFont& font, int status, int code, const TDrawingPoint& at,
-                                 float sx, float sy) {
+TDrawCharAction passThroughHooks(const TBitmapFont& font, int status, int code, const TDrawingPoint& at, float sx,
+                                 float sy) {
     TDrawCharAction action{code, at.X, at.Y, sx, sy, &font, 0, status};
     for (iTextRendererFXBase* hook = font.RenderFX.get(); hook != nullptr; hook = hook->ChainFX.get()) {
         if (status == eDrawCharStatus::Shadow) hook->DrawShadowChar(action);
@@ -41,7 +41,8 @@ void drawSnapped(const Image& image, const TDrawingPoint& at, float sx, float sy
 
 TDrawingPoint rotateAboutPoint(float angle, const TDrawingPoint& point, const TDrawingPoint& centre) {
     if (angle >= -0.01f && angle <= 0.01f) return point.Clone();
-    float distance = std::sqrt((point.X - centre.X) * (point.X - centre.X) + (point.Y - centre.Y) * (point.Y - centre.Y));
+    float distance =
+        std::sqrt((point.X - centre.X) * (point.X - centre.X) + (point.Y - centre.Y) * (point.Y - centre.Y));
     return TDrawingPoint::Create(centre.X + distance * cosDeg(angle), centre.Y + distance * sinDeg(angle));
 }
 
@@ -59,13 +60,15 @@ void TPrivateBitmapFont::drawLayer(const CharTable& layer, int status, const Str
         int code = text[i];
         if (code == 10) {
             float lineHeight = float(font.GetFontHeight());
-            drawLayer(layer, status, text.substr(i + 1), x, y + sy * lineHeight + sy * font.Kerning.GetVKerning(), font);
+            drawLayer(layer, status, text.substr(i + 1), x, y + sy * lineHeight + sy * font.Kerning.GetVKerning(),
+                      font);
             return;
         }
         const TBitMapChar* face = entryAt(Face, code);
         const TBitMapChar* glyph = entryAt(layer, code);
         if (glyph != nullptr && glyph->Image) {
-            drawGlyph(font, status, layer, *glyph, code, rotateAboutPoint(rotation, TDrawingPoint::Create(penX, y), centre));
+            drawGlyph(font, status, layer, *glyph, code,
+                      rotateAboutPoint(rotation, TDrawingPoint::Create(penX, y), centre));
         }
         // Every layer advances by the face, so a missing border or shadow keeps the others in register.
         if (face != nullptr) penX += sx * float(face->Charwidth) + sx * font.Kerning.GetHKerning();
@@ -185,12 +188,14 @@ void drawTextSafe(TBitmapFont* font, const String& text, float x, float y, int u
     try {
         font->DrawText(text, x, y, useBlends, 0);
     } catch (const TDrawTextException& error) {
-        throw TDrawTextException(u"There was an unhandled exception inside this drawtext operation. The exception source is: " +
-                                     toString16(typeid(error).name()) + u":" + error.ToString(),
-                                 font);
+        throw TDrawTextException(
+            u"There was an unhandled exception inside this drawtext operation. The exception source is: " +
+                toString16(typeid(error).name()) + u":" + error.ToString(),
+            font);
     } catch (const std::exception& error) {
-        throw TDrawTextException(u"There was an unhandled exception inside this drawtext operation. The exception source is: " +
-                                     toString16(typeid(error).name()) + u":" + toString16(error.what()),
-                                 font);
+        throw TDrawTextException(
+            u"There was an unhandled exception inside this drawtext operation. The exception source is: " +
+                toString16(typeid(error).name()) + u":" + toString16(error.what()),
+            font);
     }
 }

@@ -13,11 +13,9 @@ namespace {
 // Neighbours each border piece needs, in the order N, S, W, E, NE, NW, SE, SW:
 // 'y' a cell, 'n' no cell, '-' either. The last matching piece wins.
 constexpr const char* BORDER_RULES[25] = {
-    "",
-    "n-yynn--", "-nyy--nn", "yyn--n-n", "yy-nn-n-", "n-nyn--n", "n-yn-nn-",
-    "-nynn--n", "-nny-nn-", "y--n--y-", "y-n----y", "n--y-y--", "n-y-y---",
-    "-y-ny---", "-yn--y--", "-n-y---y", "-ny---y-", "-nny-yn-", "-nyny--n",
-    "n-yn-ny-", "n-nyn--y", "ny-n-yn-", "nyn-y--n", "ynn--ny-", "yn-nn--y",
+    "",         "n-yynn--", "-nyy--nn", "yyn--n-n", "yy-nn-n-", "n-nyn--n", "n-yn-nn-", "-nynn--n", "-nny-nn-",
+    "y--n--y-", "y-n----y", "n--y-y--", "n-y-y---", "-y-ny---", "-yn--y--", "-n-y---y", "-ny---y-", "-nny-yn-",
+    "-nyny--n", "n-yn-ny-", "n-nyn--y", "ny-n-yn-", "nyn-y--n", "ynn--ny-", "yn-nn--y",
 };
 
 // Offsets of the eight neighbours in the order of BORDER_RULES.
@@ -113,8 +111,10 @@ bool levelUsesColour(int level, int colour) {
 
 int vexaTSceneMatch3::_itemauswahl(int) {
     bool candidate[GEM_COLOUR_SLOTS] = {false, true, true, true, true, true};
-    if ((g_frame / 100) % 2 != 0) candidate[1] = false;
-    else candidate[2] = false;
+    if ((g_frame / 100) % 2 != 0)
+        candidate[1] = false;
+    else
+        candidate[2] = false;
     if (currentPlayer().Level == 1)
         for (int colour = 1; colour <= GEM_COLOURS; ++colour) candidate[colour] = levelUsesColour(1, colour);
     int colour;
@@ -306,8 +306,7 @@ bool vexaTSceneMatch3::recolourRuns(int dx, int dy) {
 
 // --- Preview tables ---
 
-int vexaTSceneMatch3::_previewcell_preview(int level, float x, float y, int code, int moss, int, int stone,
-                                           int door) {
+int vexaTSceneMatch3::_previewcell_preview(int level, float x, float y, int code, int moss, int, int stone, int door) {
     int c = 1;
     while (c <= M3_CELL_LAST && _preview_cella[level][c] != 0) ++c;
     if (c > M3_CELL_LAST) return M3_CELL_LAST + 1;

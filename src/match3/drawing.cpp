@@ -31,12 +31,12 @@ struct PieceOffset {
     int dx, dy;
 };
 constexpr std::array<PieceOffset, 25> PIECE_OFFSETS = {{
-    {false, 0, 0},                                                                        // 0: none
-    {true, 0, -18}, {true, 0, 46}, {true, -18, 0}, {true, 46, 0}, {true, -18, -18},       // 1..5
-    {true, 0, -18}, {true, 0, 0}, {true, -18, 0}, {true, 46, 0}, {true, -18, 0},          // 6..10
-    {false, 0, 0}, {false, 0, 0}, {true, 46, -1}, {true, -18, -1}, {false, 0, 0},         // 11..15
-    {false, 0, 0}, {true, -18, -2}, {true, 0, -2}, {true, 0, -18}, {true, -18, -18},      // 16..20
-    {false, 0, 0}, {false, 0, 0}, {false, 0, 0}, {false, 0, 0},                            // 21..24
+    {false, 0, 0},                                                                       // 0: none
+    {true, 0, -18}, {true, 0, 46},   {true, -18, 0}, {true, 46, 0},   {true, -18, -18},  // 1..5
+    {true, 0, -18}, {true, 0, 0},    {true, -18, 0}, {true, 46, 0},   {true, -18, 0},    // 6..10
+    {false, 0, 0},  {false, 0, 0},   {true, 46, -1}, {true, -18, -1}, {false, 0, 0},     // 11..15
+    {false, 0, 0},  {true, -18, -2}, {true, 0, -2},  {true, 0, -18},  {true, -18, -18},  // 16..20
+    {false, 0, 0},  {false, 0, 0},   {false, 0, 0},  {false, 0, 0},                      // 21..24
 }};
 
 bool isLivePiece(int piece) { return piece >= 1 && piece <= 24 && !PIECE_OFFSETS[size_t(piece)].pasted; }
@@ -91,13 +91,15 @@ int vexaTSceneMatch3::preloadImages() {
     _imgHudClock.LoadFromDisk(u"data/match3/hudclock.png", 1, -1);
     _imgHudPoints.LoadFromDisk(u"data/match3/hudpoints.png", 1, -1);
     _imgGoalDone.LoadFromDisk(u"data/match3/goaldone.png", 1, -1);
-    for (int n = 1; n <= 11; ++n) _imgRow[size_t(n)].LoadFromDisk(u"data/match3/cellrow" + intToString(n) + u".png", 0, -1);
+    for (int n = 1; n <= 11; ++n)
+        _imgRow[size_t(n)].LoadFromDisk(u"data/match3/cellrow" + intToString(n) + u".png", 0, -1);
     for (int n = 1; n <= 24; ++n)
         _imgCellBorder[size_t(n)].LoadFromDisk(u"data/match3/border" + intToString(n) + u".png", 0, -1);
     // Up to the door block (18), which the board shows as well as the gems, blocks and bombs.
     for (int n = 1; n <= ITEM_PICTURES; ++n)
         _imgItem[size_t(n)].LoadFromDisk(u"data/match3/item1-" + intToString(n) + u".png", 1, -1);
-    for (int n = 1; n <= 4; ++n) _imgCellArrow[size_t(n)].LoadFromDisk(u"data/match3/arrow" + intToString(n) + u".png", 1, -1);
+    for (int n = 1; n <= 4; ++n)
+        _imgCellArrow[size_t(n)].LoadFromDisk(u"data/match3/arrow" + intToString(n) + u".png", 1, -1);
     loadPowerUpPictures();
     meteor.loadImages();
     return 0;

@@ -225,7 +225,6 @@ bool countsTowardsGoal(const TSpieler& player, int type) {
     return type <= player.maxItemsToDestroy && type >= 0 && type < int(player.itemsDestroyed.size());
 }
 
-
 // 95700 + t: the removed gem travels from where it was (x, y stay as installed) to its goal
 // counter in a straight line in 40 frames, turning as a glow, and is counted on arrival.
 void collectedItem(vexaTEffect& e, int, vexaTSceneMatch3& scene) {

@@ -49,7 +49,7 @@ enum EffectKind : int {
 };
 
 // The kinds with a picture number that the rules install.
-constexpr int KIND_TRAIL_SPARK = KIND_SPARK + 4;         // trail of the orb and the replace-all head
+constexpr int KIND_TRAIL_SPARK = KIND_SPARK + 4;              // trail of the orb and the replace-all head
 constexpr int KIND_ORB_BURST_SPARK = KIND_FALLING_SPARK + 4;  // the orb's burst at its button
 constexpr int KIND_MATCH_SPARK = KIND_FALLING_SPARK + 9;      // sparks of a match or a bomb
 constexpr int KIND_REPLACE_ALL_SPARK = KIND_BIG_FALLING_SPARK + 4;

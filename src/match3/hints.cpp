@@ -13,8 +13,8 @@
 
 namespace {
 
-constexpr int HINT_IDLE = 400;      // idle frames before a hint shows
-constexpr int HELP_IDLE = 100;      // idle frames before the bomb help
+constexpr int HINT_IDLE = 400;       // idle frames before a hint shows
+constexpr int HELP_IDLE = 100;       // idle frames before the bomb help
 constexpr int SEARCH_SPACING = 150;  // frames between searches
 constexpr int HELP_DRAWS = 260;
 

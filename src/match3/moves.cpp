@@ -82,8 +82,7 @@ void vexaTSceneMatch3::startSwap(int slot, int direction) {
 
 int vexaTSceneMatch3::_make_swaps() {
     _abwahl = 0;
-    if (_inruhe != 1 || _winrun != 0 || g_powerUpBusy != 0 || popupRuntime() != 0 || _swapping != 0 ||
-        _gt3_swap != 0)
+    if (_inruhe != 1 || _winrun != 0 || g_powerUpBusy != 0 || popupRuntime() != 0 || _swapping != 0 || _gt3_swap != 0)
         return 0;
     for (int i = 1; i <= _item_Max && i < M3_SLOTS; ++i) {
         bool bomb = _itemA[i] == _ITEM_BOMB;
@@ -175,7 +174,9 @@ int vexaTSceneMatch3::_gt3_checkmove(int) {
 
 // A cascade elsewhere may empty a partner's slot during the swap, or hand it to a new item.
 bool vexaTSceneMatch3::swapPartnersInPlace() const {
-    auto inPlace = [this](int slot, float x, float y) { return _itemA[slot] > 0 && _itemX[slot] == x && _itemY[slot] == y; };
+    auto inPlace = [this](int slot, float x, float y) {
+        return _itemA[slot] > 0 && _itemX[slot] == x && _itemY[slot] == y;
+    };
     return inPlace(_gt3_partner1, _gt3_home1x, _gt3_home1y) && inPlace(_gt3_partner2, _gt3_home2x, _gt3_home2y);
 }
 
@@ -225,7 +226,8 @@ int vexaTSceneMatch3::_gt1_gt2_gt3_swapping() {
         if (!(d - 50 < _swapping && _swapping < d)) continue;
         _itemA[i] = _itemauswahl(0);
         if (g_fps > 30)
-            installEffect(_itemX[i], _itemY[i], KIND_FALLING_SPARK + randInt(1, 9), float(randInt(-10, 10)), float(randInt(-10, 10)));
+            installEffect(_itemX[i], _itemY[i], KIND_FALLING_SPARK + randInt(1, 9), float(randInt(-10, 10)),
+                          float(randInt(-10, 10)));
         installEffect(_itemX[i], _itemY[i], KIND_WAVE_PULSE + randInt(1, 9), 0, 0);
     }
     _swapping += 15;

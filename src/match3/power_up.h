@@ -138,9 +138,9 @@ private:
 class vexaTPU_RemoveSameItem : public vexaTPowerUp {
 public:
     int _h = 0, _al = 0, _j = 0, _k = 0;  // carried; always 0
-    float _hy = 0;                         // carried; always 0
-    int _hmax = 0;                         // carried; always 0
-    int _selectedItem = 0;  // picked colour, 0 once its items are listed
+    float _hy = 0;                        // carried; always 0
+    int _hmax = 0;                        // carried; always 0
+    int _selectedItem = 0;                // picked colour, 0 once its items are listed
     std::list<_TtmpInteger> _listoftargets;
 
     vexaTPU_RemoveSameItem();

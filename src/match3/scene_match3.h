@@ -39,10 +39,10 @@ struct BestTime {
 };
 BestTime bestTimeWith(int before, int seconds);
 
-constexpr int M3_SLOTS = 261;        // cell and item tables, slots 1..260
-constexpr int M3_CELL_LAST = 260;    // highest cell slot
-constexpr int M3_ITEM_LAST = 150;    // highest item slot that a creation may take
-constexpr int M3_COLUMNS = 31;       // column tables, columns 1..30
+constexpr int M3_SLOTS = 261;           // cell and item tables, slots 1..260
+constexpr int M3_CELL_LAST = 260;       // highest cell slot
+constexpr int M3_ITEM_LAST = 150;       // highest item slot that a creation may take
+constexpr int M3_COLUMNS = 31;          // column tables, columns 1..30
 constexpr int M3_PREVIEW_LEVELS = 121;  // preview tables, levels 0..120
 constexpr int M3_PREVIEW_LEVEL_LAST = 80;
 
@@ -90,7 +90,7 @@ public:
     static constexpr int _BONUS_GOLD = 2000, _BONUS_SILVER = 1500, _BONUS_BRONZE = 1000;
 
     // Cell table.
-    SlotTable<int> _CellA{};      // 1 in use, 0 free
+    SlotTable<int> _CellA{};  // 1 in use, 0 free
     SlotTable<float> _CellX{}, _CellY{};
     SlotTable<int> _cellMoss{};   // 1 while covered by moss
     SlotTable<int> _cellStone{};  // 1 for a stone cell
@@ -102,12 +102,12 @@ public:
     SlotTable<int> _cellitem{};   // item resting exactly on the cell, rebuilt every frame
 
     // Item table.
-    SlotTable<int> _itemA{};      // type; 0 free
+    SlotTable<int> _itemA{};  // type; 0 free
     SlotTable<float> _itemX{}, _itemY{};
-    SlotTable<int> _itemCell{};   // cell the item rests on, rebuilt every frame
+    SlotTable<int> _itemCell{};  // cell the item rests on, rebuilt every frame
     SlotTable<int> _itemKaefCol{};
-    SlotTable<int> _itemBef{};    // 1 while being removed
-    SlotTable<int> _Item_f{};     // 1 while falling
+    SlotTable<int> _itemBef{};           // 1 while being removed
+    SlotTable<int> _Item_f{};            // 1 while falling
     SlotTable<int> _Item_FallDynamic{};  // landing bounce: -1 falling, 6 on landing
     SlotTable<int> _Item_Rumble{};       // shake before a blast
     SlotTable<int> _Item_bombspreng{};   // 1 for a bomb that has exploded
@@ -137,17 +137,17 @@ public:
     int _bonuspunkte = 0;
     int VictoryRuntime = 0;
     int ScoreboardRuntime = 0;
-    int _winrun = 0;  // 0 while playing; counts frames once the level is won; -1 handed on
-    int _winBonusPaid = 0;  // 1 once this level's moss and time bonuses are paid
-    int _wonLevelPoints = 0;  // the points of the last level recorded as won ("points in this level")
+    int _winrun = 0;           // 0 while playing; counts frames once the level is won; -1 handed on
+    int _winBonusPaid = 0;     // 1 once this level's moss and time bonuses are paid
+    int _wonLevelPoints = 0;   // the points of the last level recorded as won ("points in this level")
     int _bestTimeBefore = -1;  // the level's best time when it was won, -1 for none
 
     // Moves.
     SlotTable<int> _fummpipe{};  // removal list, entries 1.._fummcount
     int _fummcount = 0;
-    int _abwahl = 0;             // 1 when the removal list is to be removed this frame
-    int _inruhe = 0;             // board at rest
-    int _swapping = 0;           // radius of the recolouring wave, 0 when none
+    int _abwahl = 0;    // 1 when the removal list is to be removed this frame
+    int _inruhe = 0;    // board at rest
+    int _swapping = 0;  // radius of the recolouring wave, 0 when none
     int _gt3_partner1 = 0, _gt3_partner2 = 0;
     int _gt3_swap = 0, _gt3_swapdir = 0;
     float _gt3_swaplx1 = 0, _gt3_swaplx2 = 0, _gt3_swaply1 = 0, _gt3_swaply2 = 0;
@@ -155,15 +155,15 @@ public:
     float _gt3_home1x = 0, _gt3_home1y = 0, _gt3_home2x = 0, _gt3_home2y = 0;  // where the partners began
 
     // Matches and obstacles.
-    int _item_Max = 0;           // highest item slot the scans visit
+    int _item_Max = 0;  // highest item slot the scans visit
     int _doorcheck = 0;
     float _stonesoundx = -1, _mosssoundx = -1;
 
     // Hints.
     int _zugpointer = 0, _zugpointer2 = 0;
-    int _nixdo = 0;              // idle frames
-    int _geholfen = 0;           // 1 after the bomb help made a bomb
-    int _sprengpilzrun = 0;      // cleared by the effect update every frame
+    int _nixdo = 0;          // idle frames
+    int _geholfen = 0;       // 1 after the bomb help made a bomb
+    int _sprengpilzrun = 0;  // cleared by the effect update every frame
 
     // Drawing.
     int _wholeglow = 0;
@@ -230,8 +230,7 @@ public:
     virtual int _makeno3groups();
     // Fills the preview tables of levels 1..80; called once by the load screen.
     virtual int loadLevelPreviewData();
-    virtual int _previewcell_preview(int level, float x, float y, int code, int moss, int beetle, int stone,
-                                     int door);
+    virtual int _previewcell_preview(int level, float x, float y, int code, int moss, int beetle, int stone, int door);
     virtual int _previewitem_prepare(int level, float x, float y, int type);
 
     // --- Moves (moves.cpp) ---

@@ -66,8 +66,10 @@ int vexaTSceneMatch3::_screenWin() {
     if (g_pause == -1 && _winrun < WIN_WAITING) _winrun += 1;
     setAlpha(std::clamp(float(_winrun) * 0.2f, 0.0f, 1.0f));
     if (g_pause == -1 && _winrun > 40 && _winrun < WIN_CONFIRMED) {
-        if (player.isChapterLevel(player.Level)) drawVictoryPicture(t1);
-        else VictoryRuntime = 0;
+        if (player.isChapterLevel(player.Level))
+            drawVictoryPicture(t1);
+        else
+            VictoryRuntime = 0;
         drawSummaryPanel(player, t1);
         if (_winrun > t1 + 80) {
             setAlpha(1);

@@ -7,7 +7,7 @@
 
 #include "platform/platform.h"
 
-constexpr int PLAYER_SLOTS = 9;         // players[0..8]; 1..8 are usable
+constexpr int PLAYER_SLOTS = 9;  // players[0..8]; 1..8 are usable
 constexpr int PLAYER_LAST_LEVEL = 80;
 constexpr int PLAYER_BOARD_SLOTS = 261;  // board snapshot, slots 1..260
 constexpr int PLAYER_GAMETYPE_SWAP = 3;  // the swap game that every level plays
@@ -62,26 +62,26 @@ public:
     int isStoryPageShow = 0;  // 1 when the current level opens a story page
     int isStoryFinished = 0;
     int isStoryIntroShow = 0, isStoryOutroShow = 0;
-    int Level = 0;            // level being played, 1..81
-    int LevelPoints = 0;      // points of the current level
-    int levelSelected = 0;    // level chosen on the roadmap
+    int Level = 0;          // level being played, 1..81
+    int LevelPoints = 0;    // points of the current level
+    int levelSelected = 0;  // level chosen on the roadmap
     int gtGameType = 0;
-    int maxItemsToDestroy = GEM_COLOURS;  // goal item kinds per level
-    std::array<int, GEM_COLOUR_SLOTS> itemsDestroyed{};         // per goal kind 1..5
+    int maxItemsToDestroy = GEM_COLOURS;                 // goal item kinds per level
+    std::array<int, GEM_COLOUR_SLOTS> itemsDestroyed{};  // per goal kind 1..5
     std::array<std::array<int, GEM_COLOUR_SLOTS>, PLAYER_LAST_LEVEL + 1> itemsToDestroyData{};  // [level][kind]
-    int isResume = 0;         // 1 while an interrupted level is stored
+    int isResume = 0;  // 1 while an interrupted level is stored
     int resumeLevel = 0, resumePoints = 0, resumeGTGameType = 0, resumeTime = 0;
     std::array<int, PLAYER_BOARD_SLOTS> resumeCellMoss{}, resumeCellStone{}, resumeCellDoor{};
     std::array<int, PLAYER_BOARD_SLOTS> resumeItemX{}, resumeItemY{}, resumeItemA{}, resumeItemKaefCol{};
     std::array<int, PLAYER_BOARD_SLOTS> resumeItemsDestroyed{};
-    int isAlreadySaved = 0;   // 1 after the first save in this run
+    int isAlreadySaved = 0;  // 1 after the first save in this run
     int isIntroDone = 0;
-    String Name;              // at most 12 characters
-    String url;               // path of the profile file
-    int time = 0;             // seconds of play in the current level
-    int isHelp = 0;           // 1 shows the help hints
+    String Name;                                   // at most 12 characters
+    String url;                                    // path of the profile file
+    int time = 0;                                  // seconds of play in the current level
+    int isHelp = 0;                                // 1 shows the help hints
     int anzItems = 0, anzMoss = 0, anzKaefer = 0;  // removed in the current level
-    int skipfill = 0;         // successful removals
+    int skipfill = 0;                              // successful removals
     int mover1 = 0, mover2 = 0, altmover1 = 0, altmover2 = 0;
     std::array<int, 6> gsolved{};
     std::array<int, 8> pu{};

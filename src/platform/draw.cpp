@@ -30,8 +30,8 @@ uint8_t clampColour(int value) { return uint8_t(std::clamp(value, 0, 255)); }
 
 // One axis of the unrotated destination: the frame spans handle-relative offsets
 // -handle .. size - handle, scaled; a negative scale mirrors the frame about the handle.
-void placeAxis(float position, float handle, int size, float scale, float unit, float& start,
-               float& length, float& centre) {
+void placeAxis(float position, float handle, int size, float scale, float unit, float& start, float& length,
+               float& centre) {
     float offset = std::min(-handle * scale, (size - handle) * scale);
     start = (position + offset) * unit;
     length = size * std::abs(scale) * unit;

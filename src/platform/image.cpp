@@ -26,8 +26,7 @@ Pixmap preparePixels(const DecodedPicture& picture, int flags) {
 
 Pixmap cutCell(const Pixmap& picture, int left, int top, int width, int height) {
     Pixmap cell{width, height, std::vector<Rgba>(size_t(width) * size_t(height))};
-    for (int y = 0; y < height; ++y)
-        std::copy_n(&picture.at(left, top + y), width, &cell.at(0, y));
+    for (int y = 0; y < height; ++y) std::copy_n(&picture.at(left, top + y), width, &cell.at(0, y));
     return cell;
 }
 
@@ -146,9 +145,7 @@ Pixmap& keptPixels(ImageData& image, ImageFrame& frame) {
     return frame.pixels;
 }
 
-bool validFrame(const Image& image, int frame) {
-    return image && frame >= 0 && frame < int(image->frames.size());
-}
+bool validFrame(const Image& image, int frame) { return image && frame >= 0 && frame < int(image->frames.size()); }
 
 }  // namespace
 
@@ -246,8 +243,7 @@ void setMaskColor(const Image& image, int r, int g, int b) {
     }
 }
 
-int imagesCollide(const Image& image1, int x1, int y1, int frame1, const Image& image2, int x2, int y2,
-                  int frame2) {
+int imagesCollide(const Image& image1, int x1, int y1, int frame1, const Image& image2, int x2, int y2, int frame2) {
     if (!validFrame(image1, frame1) || !validFrame(image2, frame2)) return 0;
     float sx, sy;
     getScale(sx, sy);
@@ -285,8 +281,8 @@ PixmapPtr maskPixmap(const Pixmap& pixmap, int r, int g, int b) {
     for (int y = 0; y < pixmap.height; ++y)
         for (int x = 0; x < pixmap.width; ++x) {
             const Rgba& p = pixmap.at(x, y);
-            result->at(x, y) = sameColour(p, r, g, b) ? neighbourAverage(pixmap, x, y, r, g, b)
-                                                       : Rgba{p.r, p.g, p.b, 255};
+            result->at(x, y) =
+                sameColour(p, r, g, b) ? neighbourAverage(pixmap, x, y, r, g, b) : Rgba{p.r, p.g, p.b, 255};
         }
     return result;
 }
@@ -295,6 +291,7 @@ PixmapPtr maskPixmap(const Pixmap& pixmap, int r, int g, int b) {
 void pastePixmap(Pixmap& destination, const Pixmap& source, int x, int y) {
     int left = std::max(0, -x), right = std::min(source.width, destination.width - x);
     for (int row = std::max(0, -y); row < std::min(source.height, destination.height - y); ++row)
-        if (left < right) std::copy(&source.at(left, row), &source.at(left, row) + (right - left),
-                                    &destination.at(x + left, y + row));
+        if (left < right)
+            std::copy(&source.at(left, row), &source.at(left, row) + (right - left),
+                      &destination.at(x + left, y + row));
 }

@@ -59,8 +59,10 @@ bool queueable(int code) { return typedKey(code) || (code >= 32 && code <= 126) 
 // A held Backspace or Enter repeats in the typed-character queue, like text.
 void takeKey(const SDL_KeyboardEvent& event, bool down) {
     const int key = virtualKeyFromSdl(event.keysym.sym);
-    if (!event.repeat) injectKey(key, down);
-    else if (down && typedKey(key)) injectChar(key);
+    if (!event.repeat)
+        injectKey(key, down);
+    else if (down && typedKey(key))
+        injectChar(key);
 }
 
 bool windowMinimised(uint32_t windowId) {
@@ -84,21 +86,21 @@ void takeMouseMove(int x, int y) {
 
 void takeEvent(const SDL_Event& event) {
     switch (event.type) {
-    case SDL_KEYDOWN: takeKey(event.key, true); break;
-    case SDL_KEYUP: takeKey(event.key, false); break;
-    case SDL_TEXTINPUT: injectText(event.text.text); break;
-    case SDL_MOUSEMOTION: takeMouseMove(event.motion.x, event.motion.y); break;
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-        takeMouseMove(event.button.x, event.button.y);
-        injectMouseButton(gameButtonFromSdl(event.button.button), event.type == SDL_MOUSEBUTTONDOWN);
-        break;
-    case SDL_MOUSEWHEEL:
-        injectWheel(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y);
-        break;
-    case SDL_WINDOWEVENT: takeWindowEvent(event.window); break;
-    case SDL_QUIT: injectEvent(EVENT_CLOSE); break;
-    default: break;
+        case SDL_KEYDOWN: takeKey(event.key, true); break;
+        case SDL_KEYUP: takeKey(event.key, false); break;
+        case SDL_TEXTINPUT: injectText(event.text.text); break;
+        case SDL_MOUSEMOTION: takeMouseMove(event.motion.x, event.motion.y); break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            takeMouseMove(event.button.x, event.button.y);
+            injectMouseButton(gameButtonFromSdl(event.button.button), event.type == SDL_MOUSEBUTTONDOWN);
+            break;
+        case SDL_MOUSEWHEEL:
+            injectWheel(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y);
+            break;
+        case SDL_WINDOWEVENT: takeWindowEvent(event.window); break;
+        case SDL_QUIT: injectEvent(EVENT_CLOSE); break;
+        default: break;
     }
 }
 
@@ -109,27 +111,27 @@ int virtualKeyFromSdl(int32_t keycode) {
     if (keycode >= SDLK_0 && keycode <= SDLK_9) return KEY_0 + (keycode - SDLK_0);
     if (keycode >= SDLK_F1 && keycode <= SDLK_F12) return KEY_F1 + (keycode - SDLK_F1);
     switch (keycode) {
-    case SDLK_BACKSPACE: return KEY_BACKSPACE;
-    case SDLK_TAB: return 9;
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER: return KEY_ENTER;
-    case SDLK_ESCAPE: return KEY_ESCAPE;
-    case SDLK_SPACE: return KEY_SPACE;
-    case SDLK_LEFT: return 37;
-    case SDLK_UP: return 38;
-    case SDLK_RIGHT: return 39;
-    case SDLK_DOWN: return 40;
-    case SDLK_DELETE: return 46;
-    default: return 0;
+        case SDLK_BACKSPACE: return KEY_BACKSPACE;
+        case SDLK_TAB: return 9;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return KEY_ENTER;
+        case SDLK_ESCAPE: return KEY_ESCAPE;
+        case SDLK_SPACE: return KEY_SPACE;
+        case SDLK_LEFT: return 37;
+        case SDLK_UP: return 38;
+        case SDLK_RIGHT: return 39;
+        case SDLK_DOWN: return 40;
+        case SDLK_DELETE: return 46;
+        default: return 0;
     }
 }
 
 int gameButtonFromSdl(int button) {
     switch (button) {
-    case SDL_BUTTON_LEFT: return 1;
-    case SDL_BUTTON_RIGHT: return 2;
-    case SDL_BUTTON_MIDDLE: return 3;
-    default: return 0;
+        case SDL_BUTTON_LEFT: return 1;
+        case SDL_BUTTON_RIGHT: return 2;
+        case SDL_BUTTON_MIDDLE: return 3;
+        default: return 0;
     }
 }
 

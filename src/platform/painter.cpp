@@ -150,8 +150,8 @@ private:
         if (!live(slot)) {
             slot = {};  // made by a renderer that no longer exists, which freed it
             if (pixels.pixels.empty()) return nullptr;
-            slot.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                             pixels.width, pixels.height);
+            slot.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels.width,
+                                             pixels.height);
             if (!slot.texture) return nullptr;
             slot.generation = generation_;
         }

@@ -28,7 +28,8 @@ public:
             take(8);
             uint32_t length = bigEndian(start);
             if (length > (1u << 30)) throw StreamError{"bad PNG chunk"};
-            last = bytes[start + 4] == 'I' && bytes[start + 5] == 'E' && bytes[start + 6] == 'N' && bytes[start + 7] == 'D';
+            last = bytes[start + 4] == 'I' && bytes[start + 5] == 'E' && bytes[start + 6] == 'N' &&
+                   bytes[start + 7] == 'D';
             take(size_t(length) + 4);
         }
     }

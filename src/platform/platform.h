@@ -18,9 +18,9 @@ using String = std::u16string;
 enum class RendererChoice { Automatic, Software, Accelerated };
 
 struct PlatformConfig {
-    bool headless = false;   // offscreen software drawing, virtual clock, no audio device
-    bool noPixels = false;   // with headless: drawing calls do nothing
-    std::string traceFile;   // when set, debugLog writes one line per call here
+    bool headless = false;  // offscreen software drawing, virtual clock, no audio device
+    bool noPixels = false;  // with headless: drawing calls do nothing
+    std::string traceFile;  // when set, debugLog writes one line per call here
     RendererChoice renderer = RendererChoice::Automatic;
 };
 
@@ -138,8 +138,7 @@ void setImageHandle(const Image& image, float x, float y);
 void midHandleImage(const Image& image);
 void getImageHandle(const Image& image, float& x, float& y);
 void setMaskColor(const Image& image, int r, int g, int b);
-int imagesCollide(const Image& image1, int x1, int y1, int frame1, const Image& image2, int x2, int y2,
-                  int frame2);
+int imagesCollide(const Image& image1, int x1, int y1, int frame1, const Image& image2, int x2, int y2, int frame2);
 // The frame's pixels; changes show when the frame is next drawn.
 Pixmap* lockImage(const Image& image, int frame, bool read, bool write);
 void unlockImage(const Image& image, int frame);
@@ -181,8 +180,16 @@ void decodeAhead(const std::vector<String>& files);
 // --- Input and events ---
 
 enum KeyCode {
-    KEY_BACKSPACE = 8, KEY_ENTER = 13, KEY_ESCAPE = 27, KEY_SPACE = 32,
-    KEY_0 = 48, KEY_A = 65, KEY_R = 82, KEY_Z = 90, KEY_F1 = 112, KEY_F10 = 121
+    KEY_BACKSPACE = 8,
+    KEY_ENTER = 13,
+    KEY_ESCAPE = 27,
+    KEY_SPACE = 32,
+    KEY_0 = 48,
+    KEY_A = 65,
+    KEY_R = 82,
+    KEY_Z = 90,
+    KEY_F1 = 112,
+    KEY_F10 = 121
 };
 enum EventId { EVENT_SUSPEND = 257, EVENT_RESUME = 258, EVENT_CLOSE = 259 };
 
@@ -250,7 +257,7 @@ Stream writeFile(const String& file);
 Stream openStream(const String& file, bool read, bool write);
 void closeStream(const Stream& stream);
 int eof(const Stream& stream);
-int readInt(const Stream& stream);    // throws StreamError
+int readInt(const Stream& stream);  // throws StreamError
 void writeInt(const Stream& stream, int value);
 uint8_t readByte(const Stream& stream);
 void writeByte(const Stream& stream, uint8_t value);

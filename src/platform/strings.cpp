@@ -1,11 +1,11 @@
 // String and number operations: UTF-8 conversion at the OS boundary, number
 // formatting and parsing in the game's formats, and the 1-based text helpers.
+#include <locale.h>
+#include <wctype.h>
 #include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdio>
-#include <locale.h>
-#include <wctype.h>
 
 #include "platform/platform.h"
 

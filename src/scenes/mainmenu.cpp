@@ -22,7 +22,7 @@ vexaTSceneMainmenu sceneMainmenu;
 
 namespace {
 
-constexpr float BOTTOM_BAR_BELOW = 15;     // the bottom bar's lower edge lies below the screen
+constexpr float BOTTOM_BAR_BELOW = 15;  // the bottom bar's lower edge lies below the screen
 
 enum MenuButton { BUTTON_START = 0, BUTTON_PLAYER = 1, BUTTON_CHAMPIONS = 2, BUTTON_OPTIONS = 3 };
 

@@ -191,8 +191,8 @@ void vexaTSceneRoadmap::drawPoint(int level, int furthest) {
         setScale(1, 1);
     }
     const String number = pointNumber(level);
-    fontText.DrawText(number, x - float(fontText.GetTxtWidth(number) / 2), y - float(fontText.GetFontHeight() / 2),
-                      1, 0);
+    fontText.DrawText(number, x - float(fontText.GetTxtWidth(number) / 2), y - float(fontText.GetFontHeight() / 2), 1,
+                      0);
 }
 
 bool vexaTSceneRoadmap::pointUnderPointer(int level) const {

@@ -10,12 +10,12 @@
 
 vexaTScene* sceneOfId(int id) {
     switch (id) {
-    case SCENE_INTRO: return &sceneIntro;
-    case SCENE_LOADSCREEN: return &sceneLoadscreen;
-    case SCENE_MAINMENU: return &sceneMainmenu;
-    case SCENE_MATCH3: return &sceneMatch3;
-    case SCENE_ROADMAP: return &sceneRoadmap;
-    case SCENE_STORY: return &sceneStory;
-    default: return nullptr;
+        case SCENE_INTRO: return &sceneIntro;
+        case SCENE_LOADSCREEN: return &sceneLoadscreen;
+        case SCENE_MAINMENU: return &sceneMainmenu;
+        case SCENE_MATCH3: return &sceneMatch3;
+        case SCENE_ROADMAP: return &sceneRoadmap;
+        case SCENE_STORY: return &sceneStory;
+        default: return nullptr;
     }
 }

@@ -18,7 +18,7 @@ vexaTSceneStory sceneStory;
 
 namespace {
 
-constexpr int SLOT_NEXT = 6;      // button pictures of the arrows
+constexpr int SLOT_NEXT = 6;  // button pictures of the arrows
 constexpr int SLOT_PREVIOUS = 7;
 constexpr int SCENE_LAYER = 1;
 

@@ -7,10 +7,9 @@ vexaTInput input;
 vexaTMousePointer mousePointer;
 
 namespace {
-int vexaTInput::* const functionKeys[] = {&vexaTInput::_F1, &vexaTInput::_F2, &vexaTInput::_F3,
-                                           &vexaTInput::_F4, &vexaTInput::_F5, &vexaTInput::_F6,
-                                           &vexaTInput::_F7, &vexaTInput::_F8, &vexaTInput::_F9,
-                                           &vexaTInput::_F10};
+int vexaTInput::*const functionKeys[] = {&vexaTInput::_F1, &vexaTInput::_F2, &vexaTInput::_F3, &vexaTInput::_F4,
+                                         &vexaTInput::_F5, &vexaTInput::_F6, &vexaTInput::_F7, &vexaTInput::_F8,
+                                         &vexaTInput::_F9, &vexaTInput::_F10};
 }
 
 int vexaTInput::functionKey(int number) const { return this->*functionKeys[number - 1]; }
@@ -75,9 +74,7 @@ int vexaTMousePointer::SetPointer(int kind) {
     return 0;
 }
 
-int vexaTMousePointer::toggleGFXMode() {
-    return _useGFXPointer == 1 ? disableGFXMode() : enableGFXMode();
-}
+int vexaTMousePointer::toggleGFXMode() { return _useGFXPointer == 1 ? disableGFXMode() : enableGFXMode(); }
 
 int vexaTMousePointer::enableGFXMode() {
     _useGFXPointer = 1;

@@ -7,12 +7,12 @@
 
 class vexaTInput {
 public:
-    int _MausFireLeft = 0;   // left presses since the previous frame
+    int _MausFireLeft = 0;  // left presses since the previous frame
     int _MausFireRight = 0;
-    int _MausDownLeft = 0;   // 1 while held
+    int _MausDownLeft = 0;  // 1 while held
     int _MausDownRight = 0;
-    int _MausZSpd = 0;       // wheel notches since the previous frame
-    int _MausOK = 0;         // 1 = the mouse is read; off until the main menu
+    int _MausZSpd = 0;  // wheel notches since the previous frame
+    int _MausOK = 0;    // 1 = the mouse is read; off until the main menu
     float _MausX = 0;
     float _MausY = 0;
     int _MausDownLeftCount = 0;  // consecutive frames the left button has been held

@@ -51,13 +51,13 @@ struct ShownHelp {
 class vexaTPopup {
 public:
     vexaTBild imgPopupSmall, imgPopupMedium, imgPopupBig, imgPopupMini;
-    vexaTBild imgPaperCanvas;  // paper panel
-    vexaTBild imgPopupShadow;  // full-screen shade, top-left handle
-    int State = 0;             // id of the open dialog; 0 when none
-    int direction = 0;         // 1 opening or open, 2 closing
-    int runtime = 0;           // 0 closed, 1..15 opening or closing, 16 fully open
-    int helprt = 0;            // not used
-    int hp1gfxid = 0;          // not used
+    vexaTBild imgPaperCanvas;            // paper panel
+    vexaTBild imgPopupShadow;            // full-screen shade, top-left handle
+    int State = 0;                       // id of the open dialog; 0 when none
+    int direction = 0;                   // 1 opening or open, 2 closing
+    int runtime = 0;                     // 0 closed, 1..15 opening or closing, 16 fully open
+    int helprt = 0;                      // not used
+    int hp1gfxid = 0;                    // not used
     std::map<int, ShownHelp> shownHelp;  // by player slot
     bool quitPending = false;            // a close request waits for the end of a fade-out
 

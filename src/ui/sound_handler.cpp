@@ -12,11 +12,11 @@ void playSoundEffect(int number, float x) { soundHandler.PlayS(number, x); }
 namespace {
 using WinSequenceQuery = bool (*)();
 constinit WinSequenceQuery winSequenceQuery = nullptr;
-} // namespace
+}  // namespace
 
 void linkWinSequence(bool (*winSequenceRuns)()) { winSequenceQuery = winSequenceRuns; }
 
-const std::array<const char16_t *, _NUM_SOUNDS + 1> soundFiles = {
+const std::array<const char16_t*, _NUM_SOUNDS + 1> soundFiles = {
     nullptr,
     nullptr,
     nullptr,
@@ -81,119 +81,97 @@ const std::array<const char16_t *, _NUM_SOUNDS + 1> soundFiles = {
 namespace {
 constexpr float VOLUME_FULL = 280.0f;
 
-SoundMixing &platformMixing() {
-  static SoundMixing mixing;
-  return mixing;
+SoundMixing& platformMixing() {
+    static SoundMixing mixing;
+    return mixing;
 }
 
 // Scenes that share their music, and the win music fading to the roadmap: no
 // darkening.
 bool sharedMusicTransition() {
-  const int show = sceneHandler.FaderShow;
-  if (g_scene == -1)
-    return true;
-  if ((g_scene == 0 && show == 13) || (show == 0 && g_scene == 13))
-    return true;
-  if ((g_scene == 0 && g_previousScene == 13) ||
-      (g_previousScene == 0 && g_scene == 13))
-    return true;
-  // The menu fading in after the load screen goes on with its title.
-  if (g_scene == 0 && g_previousScene == -1 &&
-      sceneHandler.FaderDir == FADER_DIR_IN)
-    return true;
-  return g_scene == 12 && show == 13 && winSequenceQuery != nullptr &&
-         winSequenceQuery();
+    const int show = sceneHandler.FaderShow;
+    if (g_scene == -1) return true;
+    if ((g_scene == 0 && show == 13) || (show == 0 && g_scene == 13)) return true;
+    if ((g_scene == 0 && g_previousScene == 13) || (g_previousScene == 0 && g_scene == 13)) return true;
+    // The menu fading in after the load screen goes on with its title.
+    if (g_scene == 0 && g_previousScene == -1 && sceneHandler.FaderDir == FADER_DIR_IN) return true;
+    return g_scene == 12 && show == 13 && winSequenceQuery != nullptr && winSequenceQuery();
 }
 
 // One step of 5 towards the target; a target off the 5-raster settles just
 // below it.
 void glideMusicLevel() {
-  int &level = config.musiklaut;
-  const int target = config.musiklautsoll;
-  if (level < target)
-    level += 5;
-  if (level > target)
-    level -= 5;
-  if (target < 10)
-    level = 0;
+    int& level = config.musiklaut;
+    const int target = config.musiklautsoll;
+    if (level < target) level += 5;
+    if (level > target) level -= 5;
+    if (target < 10) level = 0;
 }
-} // namespace
+}  // namespace
 
-vexaTSoundHandler::vexaTSoundHandler(SoundMixing *mixing)
-    : _mixing(mixing ? mixing : &platformMixing()) {}
+vexaTSoundHandler::vexaTSoundHandler(SoundMixing* mixing) : _mixing(mixing ? mixing : &platformMixing()) {}
 
-Sound vexaTSoundHandler::ownloadsound(const String &name, int flags) {
-  return loadSound(u"data/sfx/" + name, flags);
-}
+Sound vexaTSoundHandler::ownloadsound(const String& name, int flags) { return loadSound(u"data/sfx/" + name, flags); }
 
 int vexaTSoundHandler::init_sound() {
-  musicChannel = allocChannel();
-  soundChannel = allocChannel();
-  soundpossible = ownloadsound(u"button1.ogg", SOUND_LOOP) ? 1 : 0;
-  if (soundpossible == 1) {
-    soundplaying[0] = 0;
-    for (int number = 1; number <= _NUM_SOUNDS; ++number)
-      if (soundFiles[size_t(number)])
-        _sound[size_t(number)] = ownloadsound(soundFiles[size_t(number)], 0);
-  }
-  stopChannel(soundChannel);
-  nexttitle.clear();
-  akttitle.clear();
-  return 0;
+    musicChannel = allocChannel();
+    soundChannel = allocChannel();
+    soundpossible = ownloadsound(u"button1.ogg", SOUND_LOOP) ? 1 : 0;
+    if (soundpossible == 1) {
+        soundplaying[0] = 0;
+        for (int number = 1; number <= _NUM_SOUNDS; ++number)
+            if (soundFiles[size_t(number)]) _sound[size_t(number)] = ownloadsound(soundFiles[size_t(number)], 0);
+    }
+    stopChannel(soundChannel);
+    nexttitle.clear();
+    akttitle.clear();
+    return 0;
 }
 
 int vexaTSoundHandler::PlayS(int number, float x) {
-  // Numbers outside the table play nothing instead of reaching past it.
-  if (number < 1 || number > _NUM_SOUNDS)
+    // Numbers outside the table play nothing instead of reaching past it.
+    if (number < 1 || number > _NUM_SOUNDS) return 0;
+    const auto slot = size_t(number);
+    if (config.soundlaut <= 10 || soundplaying[slot] != 0 || !_sound[slot]) return 0;
+    const Channel channel = playSound(_sound[slot]);
+    _mixing->volume(channel, float(config.soundlaut) / VOLUME_FULL);
+    _mixing->pan(channel, (x - 512.0f) * 0.0017f * 0.5f);
+    soundplaying[slot] = 1;
     return 0;
-  const auto slot = size_t(number);
-  if (config.soundlaut <= 10 || soundplaying[slot] != 0 || !_sound[slot])
-    return 0;
-  const Channel channel = playSound(_sound[slot]);
-  _mixing->volume(channel, float(config.soundlaut) / VOLUME_FULL);
-  _mixing->pan(channel, (x - 512.0f) * 0.0017f * 0.5f);
-  soundplaying[slot] = 1;
-  return 0;
 }
 
 float vexaTSoundHandler::musicVolume() const {
-  const float level = float(config.musiklaut) / VOLUME_FULL;
-  if (sharedMusicTransition())
-    return level;
-  return level * float(sceneHandler.FaderColor) / 256.0f;
+    const float level = float(config.musiklaut) / VOLUME_FULL;
+    if (sharedMusicTransition()) return level;
+    return level * float(sceneHandler.FaderColor) / 256.0f;
 }
 
 int vexaTSoundHandler::sounds() {
-  if (g_scene == -2)
+    if (g_scene == -2) return 0;
+    glideMusicLevel();
+    for (int number = 1; number <= _NUM_SOUNDS; ++number) soundplaying[size_t(number)] = 0;
+    _mixing->volume(musicChannel, musicVolume());
+    // A cued title starts here, and music paused by a suspension comes back once
+    // running again.
+    if (g_pause == -1 && channelPlaying(musicChannel) == 0) resumeChannel(musicChannel);
     return 0;
-  glideMusicLevel();
-  for (int number = 1; number <= _NUM_SOUNDS; ++number)
-    soundplaying[size_t(number)] = 0;
-  _mixing->volume(musicChannel, musicVolume());
-  // A cued title starts here, and music paused by a suspension comes back once
-  // running again.
-  if (g_pause == -1 && channelPlaying(musicChannel) == 0)
-    resumeChannel(musicChannel);
-  return 0;
 }
 
-int vexaTSoundHandler::play_music(const String &title) {
-  akttitle = title;
-  stop_music();
-  music = loadSound(u"data/music/" + title, SOUND_LOOP | SOUND_STREAM);
-  if (music)
-    musicChannel = cueSound(music);
-  _mixing->volume(musicChannel, float(config.musiklaut) / VOLUME_FULL);
-  return 0;
+int vexaTSoundHandler::play_music(const String& title) {
+    akttitle = title;
+    stop_music();
+    music = loadSound(u"data/music/" + title, SOUND_LOOP | SOUND_STREAM);
+    if (music) musicChannel = cueSound(music);
+    _mixing->volume(musicChannel, float(config.musiklaut) / VOLUME_FULL);
+    return 0;
 }
 
-int vexaTSoundHandler::playMusicUnlessPlaying(const String &title) {
-  if (title == akttitle && music)
-    return 0;
-  return play_music(title);
+int vexaTSoundHandler::playMusicUnlessPlaying(const String& title) {
+    if (title == akttitle && music) return 0;
+    return play_music(title);
 }
 
 int vexaTSoundHandler::stop_music() {
-  stopChannel(musicChannel);
-  return 0;
+    stopChannel(musicChannel);
+    return 0;
 }

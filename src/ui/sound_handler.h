@@ -70,62 +70,57 @@ constexpr int SOUND_POPUP = 58;
 constexpr int _NUM_SOUNDS = 58;
 
 // File in "data/sfx/" of each sound number; null where the number has none.
-extern const std::array<const char16_t *, _NUM_SOUNDS + 1> soundFiles;
+extern const std::array<const char16_t*, _NUM_SOUNDS + 1> soundFiles;
 
 // Where the handler sets channel volume and pan; tests put a recorder in its
 // place.
 class SoundMixing {
 public:
-  virtual ~SoundMixing() = default;
-  virtual void volume(Channel channel, float value) {
-    setChannelVolume(channel, value);
-  }
-  virtual void pan(Channel channel, float value) {
-    setChannelPan(channel, value);
-  }
+    virtual ~SoundMixing() = default;
+    virtual void volume(Channel channel, float value) { setChannelVolume(channel, value); }
+    virtual void pan(Channel channel, float value) { setChannelPan(channel, value); }
 };
 
 class vexaTSoundHandler {
 public:
-  String akttitle;       // file name of the current music title
-  String nexttitle;      // emptied at initialisation, not used
-  int soundpossible = 0; // 1 if the effect sounds could be loaded
-  std::array<int, _NUM_SOUNDS + 1>
-      soundplaying{}; // 1 if started since the last frame reset
-  Sound music;        // the loaded music title (looping)
-  std::array<Sound, _NUM_SOUNDS + 1> _sound; // effect sounds by number
-  Channel musicChannel;                      // channel of the music
-  Channel soundChannel; // allocated and stopped at once, never played on
+    String akttitle;                                  // file name of the current music title
+    String nexttitle;                                 // emptied at initialisation, not used
+    int soundpossible = 0;                            // 1 if the effect sounds could be loaded
+    std::array<int, _NUM_SOUNDS + 1> soundplaying{};  // 1 if started since the last frame reset
+    Sound music;                                      // the loaded music title (looping)
+    std::array<Sound, _NUM_SOUNDS + 1> _sound;        // effect sounds by number
+    Channel musicChannel;                             // channel of the music
+    Channel soundChannel;                             // allocated and stopped at once, never played on
 
-  // Volume and pan go to `mixing` (the platform unless a test gives its own).
-  explicit vexaTSoundHandler(SoundMixing *mixing = nullptr);
-  virtual ~vexaTSoundHandler() = default;
-  // Loads "data/sfx/" + name with the load flags (1 = looping); empty if it
-  // cannot be loaded.
-  virtual Sound ownloadsound(const String &name, int flags);
-  // Called once by the load screen's Prepare: channels, the probe, every effect
-  // sound.
-  virtual int init_sound();
-  // Plays effect `number` for an event at screen x (0..1024), once per number
-  // and frame.
-  virtual int PlayS(int number, float x);
-  // Called by the shell every frame after the first 30: music glide, fader,
-  // frame reset.
-  virtual int sounds();
-  // Called by a scene's Prepare: stops the music and cues `title` from
-  // "data/music/".
-  virtual int play_music(const String &title);
-  // Stops the music channel (quit dialog, next title).
-  virtual int stop_music();
-  // Called by the roadmap's Prepare: goes on with `title` where it is the
-  // current title (the main menu plays the same), else starts it as play_music.
-  int playMusicUnlessPlaying(const String &title);
+    // Volume and pan go to `mixing` (the platform unless a test gives its own).
+    explicit vexaTSoundHandler(SoundMixing* mixing = nullptr);
+    virtual ~vexaTSoundHandler() = default;
+    // Loads "data/sfx/" + name with the load flags (1 = looping); empty if it
+    // cannot be loaded.
+    virtual Sound ownloadsound(const String& name, int flags);
+    // Called once by the load screen's Prepare: channels, the probe, every effect
+    // sound.
+    virtual int init_sound();
+    // Plays effect `number` for an event at screen x (0..1024), once per number
+    // and frame.
+    virtual int PlayS(int number, float x);
+    // Called by the shell every frame after the first 30: music glide, fader,
+    // frame reset.
+    virtual int sounds();
+    // Called by a scene's Prepare: stops the music and cues `title` from
+    // "data/music/".
+    virtual int play_music(const String& title);
+    // Stops the music channel (quit dialog, next title).
+    virtual int stop_music();
+    // Called by the roadmap's Prepare: goes on with `title` where it is the
+    // current title (the main menu plays the same), else starts it as play_music.
+    int playMusicUnlessPlaying(const String& title);
 
 private:
-  // Music volume for this frame: the level, darkened by the fader unless the
-  // music is shared.
-  float musicVolume() const;
-  SoundMixing *_mixing;
+    // Music volume for this frame: the level, darkened by the fader unless the
+    // music is shared.
+    float musicVolume() const;
+    SoundMixing* _mixing;
 };
 
 extern vexaTSoundHandler soundHandler;

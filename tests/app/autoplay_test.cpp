@@ -4,8 +4,8 @@
 
 #include "app/autoplay.h"
 #include "app/shell.h"
-#include "match3/power_up.h"
 #include "match3/board_fixture.h"
+#include "match3/power_up.h"
 #include "ui/scene_handler.h"
 
 namespace {

@@ -14,7 +14,7 @@ namespace {
 // Each folder's rank: a folder may include its own headers and those of lower ranks. The
 // front-end scenes sit above the board, whose pieces the scene table and previews use.
 const std::map<std::string, int> LAYER_RANKS = {
-    {"platform", 0}, {"core", 1}, {"font", 1}, {"game", 2}, {"persist", 3},
+    {"platform", 0}, {"core", 1},   {"font", 1},   {"game", 2}, {"persist", 3},
     {"ui", 4},       {"match3", 5}, {"scenes", 6}, {"app", 7},
 };
 
@@ -67,7 +67,8 @@ TEST(LayerBoundary, EveryIncludeGoesDownTheLayers) {
     int checked = 0;
     for (const Include& include : includesBelow(SOURCES, anyLocal)) {
         std::string folder = include.file.parent_path().filename().string();
-        EXPECT_EQ(layerViolation(folder, include.text), "") << include.file << ":" << include.line << ": " << include.text;
+        EXPECT_EQ(layerViolation(folder, include.text), "")
+            << include.file << ":" << include.line << ": " << include.text;
         ++checked;
     }
     EXPECT_GT(checked, 100);

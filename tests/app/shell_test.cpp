@@ -4,8 +4,8 @@
 
 #include "app/shell.h"
 #include "game/globals.h"
-#include "game_reset.h"
 #include "game/shared_state.h"
+#include "game_reset.h"
 #include "match3/power_up.h"
 #include "match3/scene_match3.h"
 #include "persist/config.h"

@@ -17,15 +17,15 @@
 namespace {
 
 const std::vector<std::string> EFFECT_FILES = {
-    "mark1.ogg",        "mark2.ogg",       "turnup.ogg",         "turndown.ogg",    "bell1.ogg",
-    "shuffle.ogg",      "hint.ogg",        "failure.ogg",        "gamebutt1.ogg",   "mo.ogg",
-    "button1.ogg",      "bomb.ogg",        "explosion2.wav",     "pucollect.ogg",   "colorer.ogg",
-    "match.ogg",        "swap.wav",        "enterping.ogg",      "pucollect2.ogg",  "contact2.ogg",
-    "explosion.ogg",    "pu_select.wav",   "pu_deselect.wav",    "puhit.ogg",       "takepu.ogg",
-    "glitter.ogg",      "laypart.ogg",     "pustart.ogg",        "stone2.ogg",      "butt.ogg",
-    "moss2.ogg",        "mmh1.ogg",        "pufull.ogg",         "puno.ogg",        "cash.ogg",
-    "build.ogg",        "vexatris_down.ogg", "lionroar.wav",     "pu_unlocked.wav", "meteorappears.ogg",
-    "meteorhit.ogg",    "meteormiss.ogg",  "popup.wav",
+    "mark1.ogg",     "mark2.ogg",         "turnup.ogg",      "turndown.ogg",    "bell1.ogg",
+    "shuffle.ogg",   "hint.ogg",          "failure.ogg",     "gamebutt1.ogg",   "mo.ogg",
+    "button1.ogg",   "bomb.ogg",          "explosion2.wav",  "pucollect.ogg",   "colorer.ogg",
+    "match.ogg",     "swap.wav",          "enterping.ogg",   "pucollect2.ogg",  "contact2.ogg",
+    "explosion.ogg", "pu_select.wav",     "pu_deselect.wav", "puhit.ogg",       "takepu.ogg",
+    "glitter.ogg",   "laypart.ogg",       "pustart.ogg",     "stone2.ogg",      "butt.ogg",
+    "moss2.ogg",     "mmh1.ogg",          "pufull.ogg",      "puno.ogg",        "cash.ogg",
+    "build.ogg",     "vexatris_down.ogg", "lionroar.wav",    "pu_unlocked.wav", "meteorappears.ogg",
+    "meteorhit.ogg", "meteormiss.ogg",    "popup.wav",
 };
 const std::vector<std::string> MUSIC_FILES = {"ambient.ogg", "ingame1.ogg", "ingame2.ogg", "win.ogg", "main.ogg"};
 

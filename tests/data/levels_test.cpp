@@ -30,8 +30,7 @@ std::vector<std::int32_t> readInts(const std::string& path) {
     std::vector<std::int32_t> values;
     for (size_t at = 0; at + 4 <= bytes.size(); at += 4) {
         values.push_back(std::int32_t(std::uint32_t(bytes[at]) | std::uint32_t(bytes[at + 1]) << 8 |
-                                      std::uint32_t(bytes[at + 2]) << 16 |
-                                      std::uint32_t(bytes[at + 3]) << 24));
+                                      std::uint32_t(bytes[at + 2]) << 16 | std::uint32_t(bytes[at + 3]) << 24));
     }
     return values;
 }
@@ -67,8 +66,7 @@ TEST(LevelData, BoardsFitTheRasterAndTheItemSlots) {
                 const std::int32_t code = value + 1;
                 EXPECT_TRUE(code == 0 || code == 1 || (code >= 4 && code <= 6)) << "code " << code;
                 const bool cell = code > 0;
-                EXPECT_FALSE(cell && (row <= 2 || column == 1))
-                    << "row " << row << " column " << column;
+                EXPECT_FALSE(cell && (row <= 2 || column == 1)) << "row " << row << " column " << column;
                 runs += cell && !previous ? 1 : 0;
                 inColumn += cell ? 1 : 0;
                 previous = cell;

@@ -68,7 +68,8 @@ void expectCrLfLines(const std::string& bytes, const std::string& what) {
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         const bool lineFeed = bytes[i] == '\n', carriageReturn = bytes[i] == '\r';
         EXPECT_FALSE(lineFeed && (i == 0 || bytes[i - 1] != '\r')) << what << ": LF alone at byte " << i;
-        EXPECT_FALSE(carriageReturn && (i + 1 == bytes.size() || bytes[i + 1] != '\n')) << what << ": CR alone at " << i;
+        EXPECT_FALSE(carriageReturn && (i + 1 == bytes.size() || bytes[i + 1] != '\n'))
+            << what << ": CR alone at " << i;
     }
 }
 
@@ -102,9 +103,8 @@ struct Room {
 };
 
 const std::map<std::string, Room> ROOMS{
-    {"button", {false, 150, 1}}, {"title", {true, 440, 1}}, {"label", {false, 200, 1}},
-    {"line", {false, 380, 1}},   {"note", {false, 380, 8}}, {"text", {false, 440, 7}},
-    {"name", {false, 139, 1}}};
+    {"button", {false, 150, 1}}, {"title", {true, 440, 1}}, {"label", {false, 200, 1}}, {"line", {false, 380, 1}},
+    {"note", {false, 380, 8}},   {"text", {false, 440, 7}}, {"name", {false, 139, 1}}};
 
 void expectFits(const std::filesystem::path& edition) {
     const font_reader::Font text = font_reader::readFontFile("data/fonts/text.zgf");

@@ -118,10 +118,10 @@ TEST_F(Ending, EachSignalEndsEveryFrontSceneSaved) {
                         game.script("leave.txt", "200 focus lost\n")})
                   .exitCode,
               0);
-    ASSERT_EQ(signalAfter(MENU + 120, SIGHUP, {"--seed", "3"},
-                          std::to_string(MENU + 10) + " click 905 666\n" + std::to_string(MENU + 40) +
-                              " click 617 484\n"),
-              0);
+    ASSERT_EQ(
+        signalAfter(MENU + 120, SIGHUP, {"--seed", "3"},
+                    std::to_string(MENU + 10) + " click 905 666\n" + std::to_string(MENU + 40) + " click 617 484\n"),
+        0);
     EXPECT_EQ(GameProcess::readDump(dump)["g_scene"], SCENE_ROADMAP);
     EXPECT_EQ(later()["players"][1]["resumeLevel"], 2) << "the interrupted level kept";
 }

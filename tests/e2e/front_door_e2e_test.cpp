@@ -34,7 +34,8 @@ std::vector<std::string> fileLines(const std::filesystem::path& file) {
 // of the list panel, 1.1 of the text font's line apart.
 int managerRowY(int row) {
     PixmapPtr panel = loadPixmap(toString16((BUILD / "data/ui/playermenu.png").string()));
-    const float rowHeight = float(font_reader::fontHeight(font_reader::readFontFile(BUILD / "data/fonts/text.zgf"))) * 1.1f;
+    const float rowHeight =
+        float(font_reader::fontHeight(font_reader::readFontFile(BUILD / "data/fonts/text.zgf"))) * 1.1f;
     const float top = 384 - float(panel ? panel->height : 0) / 2;
     return int(top + rowHeight * float(row) + rowHeight / 2 + 3);
 }
@@ -48,7 +49,7 @@ std::string frontDoorScript(const GameProcess& game) {
       << MENU + 10 << " click 115 666\n"  // player: no player yet, so the name entry
       << MENU + 40 << " type Ada\n"
       << MENU + 45 << " tap enter\n"
-      << MENU + 80 << " click 115 666\n"  // player: the manager
+      << MENU + 80 << " click 115 666\n"   // player: the manager
       << MENU + 110 << " click 323 584\n"  // new player
       << MENU + 130 << " type Bea\n"
       << MENU + 135 << " tap enter\n"
@@ -102,9 +103,9 @@ TEST_F(FrontDoor, StartTakesANewPlayerFromTheNameIntoTheStory) {
     std::ostringstream s;
     s << MENU + 10 << " click 905 666\n" << MENU + 40 << " type Ann\n" << MENU + 45 << " tap enter\n";
     std::string dumpFile = game.scratch("story.json").string();
-    GameResult result = game.run({"--headless", "--no-pixels", "--seed", "5", "--script",
-                                  game.script("story.txt", s.str()), "--frames", std::to_string(MENU + 90),
-                                  "--dump", dumpFile});
+    GameResult result =
+        game.run({"--headless", "--no-pixels", "--seed", "5", "--script", game.script("story.txt", s.str()), "--frames",
+                  std::to_string(MENU + 90), "--dump", dumpFile});
     ASSERT_EQ(result.exitCode, 0) << result.errorOutput;
     nlohmann::json state = GameProcess::readDump(dumpFile);
     EXPECT_EQ(state["g_scene"], 14);
@@ -117,14 +118,20 @@ TEST_F(FrontDoor, StartTakesANewPlayerFromTheNameIntoTheStory) {
 // left by closing the window and quitting: neither reaches a profile or the settings.
 TEST_F(FrontDoor, AFirstNameNeverConfirmedLeavesNoPlayerBehind) {
     std::ostringstream s;
-    s << MENU + 10 << " click 905 666\n" << MENU + 40 << " type Ghost\n" << MENU + 50 << " focus lost\n"
-      << MENU + 52 << " focus gained\n" << MENU + 60 << " click 5 5\n" << MENU + 70 << " click 412 484\n"
-      << MENU + 100 << " click 905 666\n" << MENU + 130 << " type Ann\n" << MENU + 140 << " close\n"
+    s << MENU + 10 << " click 905 666\n"
+      << MENU + 40 << " type Ghost\n"
+      << MENU + 50 << " focus lost\n"
+      << MENU + 52 << " focus gained\n"
+      << MENU + 60 << " click 5 5\n"
+      << MENU + 70 << " click 412 484\n"
+      << MENU + 100 << " click 905 666\n"
+      << MENU + 130 << " type Ann\n"
+      << MENU + 140 << " close\n"
       << MENU + 170 << " tap enter\n";
     std::string dumpFile = game.scratch("ghost.json").string();
-    GameResult result = game.run({"--headless", "--no-pixels", "--seed", "5", "--script",
-                                  game.script("ghost.txt", s.str()), "--frames", std::to_string(MENU + 300),
-                                  "--dump", dumpFile});
+    GameResult result =
+        game.run({"--headless", "--no-pixels", "--seed", "5", "--script", game.script("ghost.txt", s.str()), "--frames",
+                  std::to_string(MENU + 300), "--dump", dumpFile});
     ASSERT_EQ(result.exitCode, 0) << result.errorOutput;
     EXPECT_EQ(GameProcess::readDump(dumpFile)["g_quit"], 1);
     const std::filesystem::path saves = game.saveFolder();

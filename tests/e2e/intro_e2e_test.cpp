@@ -152,7 +152,8 @@ TEST_F(GameRun, DamagedFontFileEndsWithABoxNamingIt) {
 TEST_F(GameRun, CloseRequestOpensTheQuitQuestion) {
     std::string dumpFile = game.scratch("close.json").string();
     std::string script = game.script("close.txt", "12 close\n");
-    GameResult result = game.run({"--headless", "--no-pixels", "--frames", "20", "--script", script, "--dump", dumpFile});
+    GameResult result =
+        game.run({"--headless", "--no-pixels", "--frames", "20", "--script", script, "--dump", dumpFile});
     ASSERT_EQ(result.exitCode, 0) << result.errorOutput;
     nlohmann::json dump = GameProcess::readDump(dumpFile);
     EXPECT_EQ(dump["g_quit"], 0);
@@ -162,8 +163,8 @@ TEST_F(GameRun, CloseRequestOpensTheQuitQuestion) {
 TEST_F(GameRun, QuitQuestionInALevelEndsTheGameWithEnter) {
     std::string dumpFile = game.scratch("quit.json").string();
     std::string script = game.script("quit.txt", "100 close\n130 tap enter\n");
-    GameResult result =
-        game.run({"--headless", "--no-pixels", "--level", "1", "--frames", "400", "--script", script, "--dump", dumpFile});
+    GameResult result = game.run(
+        {"--headless", "--no-pixels", "--level", "1", "--frames", "400", "--script", script, "--dump", dumpFile});
     ASSERT_EQ(result.exitCode, 0) << result.errorOutput;
     nlohmann::json dump = GameProcess::readDump(dumpFile);
     EXPECT_EQ(dump["g_quit"], 1);

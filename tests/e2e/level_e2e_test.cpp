@@ -16,9 +16,10 @@ namespace {
 constexpr int FRAME_BOUND = 30000;
 
 std::vector<std::string> autoplayArgs(int level, const std::filesystem::path& dump) {
-    return {"--headless", "--no-pixels", "--seed",   "11",
-            "--level",    std::to_string(level),     "--autoplay", "--frames",
-            std::to_string(FRAME_BOUND),             "--dump",     dump.string()};
+    return {"--headless", "--no-pixels", "--seed",
+            "11",         "--level",     std::to_string(level),
+            "--autoplay", "--frames",    std::to_string(FRAME_BOUND),
+            "--dump",     dump.string()};
 }
 
 std::map<std::string, std::filesystem::file_time_type> fileTimes(const std::filesystem::path& folder) {

@@ -48,8 +48,8 @@ void expectItemsOnTheBoard(const nlohmann::json& board, int level) {
         int type = item["_itemA"];
         if (type <= 0 || type >= 999) continue;
         float x = item["_itemX"], y = item["_itemY"];
-        EXPECT_TRUE(x >= left && x <= right && y <= bottom) << "item " << item["slot"] << " at " << x << "," << y
-                                                             << " outside the board of level " << level;
+        EXPECT_TRUE(x >= left && x <= right && y <= bottom)
+            << "item " << item["slot"] << " at " << x << "," << y << " outside the board of level " << level;
     }
     EXPECT_GE(board["_mosscount"].get<int>(), 0);
 }

@@ -10,8 +10,8 @@
 
 #include "fuzz/fuzz_targets.h"
 #include "game/globals.h"
-#include "game_reset.h"
 #include "game/shared_state.h"
+#include "game_reset.h"
 #include "match3/scene_match3.h"
 #include "persist/player.h"
 #include "platform/headless_fixture.h"

@@ -71,8 +71,8 @@ TEST_F(BoardBuildTest, CodesBuildCellsOnlyInsideTheRaster) {
     file.set(2, 2, 97);  // code 98: a plain cell
     file.set(3, 2, 98);  // code 99: none
     file.set(4, 2, 150);
-    file.set(1, 4, 0);   // column 1 and row 1 never hold a cell
-    file.set(6, 1, 3);   // moss there still counts
+    file.set(1, 4, 0);  // column 1 and row 1 never hold a cell
+    file.set(6, 1, 3);  // moss there still counts
     file.set(6, 3, 3);
     buildLevel(2, file);
     EXPECT_EQ(cellCount(), 2);
@@ -107,9 +107,9 @@ TEST_F(BoardBuildTest, BorderPiecesFollowTheNeighbours) {
     }
     buildLevel(2, file);
     auto piece = [&](int column, int row) { return m._cellBord[m.cellAt(X(column), Y(row))]; };
-    EXPECT_EQ(piece(4, 3), 0);   // top arm: only a cell below
+    EXPECT_EQ(piece(4, 3), 0);  // top arm: only a cell below
     EXPECT_EQ(piece(3, 4), 0);
-    EXPECT_EQ(piece(4, 4), 0);   // centre: cells on all four sides, none diagonal
+    EXPECT_EQ(piece(4, 4), 0);  // centre: cells on all four sides, none diagonal
     bool lone[8] = {};
     EXPECT_EQ(borderPiece(lone), 0);
     bool topEdge[8] = {false, true, true, true, false, false, true, true};
@@ -198,7 +198,7 @@ TEST_F(BoardBuildTest, SuspendedLevelIsRestored) {
     EXPECT_EQ(player.itemsDestroyed[3], 4);
     EXPECT_EQ(player.isResume, 0);
     EXPECT_EQ(m._cellMoss[m.cellAt(X(2), Y(5))], 0);
-    EXPECT_EQ(m._mosscount, 1);  // as counted from the file
+    EXPECT_EQ(m._mosscount, 1);           // as counted from the file
     EXPECT_EQ(m._Item_New[at(3, 2)], 4);  // itself and the three empty cells below
 }
 
@@ -235,11 +235,11 @@ TEST_F(BoardBuildTest, PreviewShowsOnlyTheColoursItsLevelUses) {
 
 TEST_F(BoardBuildTest, PreviewShowsDoorsAsPlainCellsAndCountsOutlines) {
     LevelFile file;
-    file.set(2, 2, 5);   // door
-    file.set(2, 3, 4);   // stone
+    file.set(2, 2, 5);  // door
+    file.set(2, 3, 4);  // stone
     file.set(2, 4, 0);
-    file.set(3, 2, 98);  // outline: counted, no item
-    file.set(4, 2, 120); // entry only
+    file.set(3, 2, 98);   // outline: counted, no item
+    file.set(4, 2, 120);  // entry only
     writeLevel(1, file);
     m.loadLevelPreviewData();
     EXPECT_EQ(m._preview_cella[1][1], 6);

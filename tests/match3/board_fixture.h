@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "game/globals.h"
-#include "game_reset.h"
 #include "game/shared_state.h"
+#include "game_reset.h"
 #include "match3/effects.h"
 #include "match3/scene_match3.h"
 #include "persist/player.h"

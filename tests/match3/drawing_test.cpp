@@ -19,7 +19,8 @@ protected:
     void loadFlatPictures() {
         for (int n = 1; n <= 24; ++n)
             m._imgCellBorder[size_t(n)].data = headless::solidImage(8, 8, Rgba{uint8_t(n * 10), 0, 0, 255});
-        for (int n = 1; n <= 11; ++n) m._imgRow[size_t(n)].data = headless::solidImage(48, 48 * n, Rgba{0, 200, 0, 255});
+        for (int n = 1; n <= 11; ++n)
+            m._imgRow[size_t(n)].data = headless::solidImage(48, 48 * n, Rgba{0, 200, 0, 255});
     }
 
     Rgba levelPixel(float x, float y) {

@@ -2,8 +2,8 @@
 // slot reuse and same-frame processing, the drawing state carried from effect to effect, the
 // meteor's fragments and explosions and the homing orb's burst.
 #include "game/globals.h"
-#include "game_reset.h"
 #include "game/shared_state.h"
+#include "game_reset.h"
 #include "match3/effects.h"
 #include "match3/meteor.h"
 #include "match3/power_up.h"

@@ -57,7 +57,10 @@ TEST_F(ConfigTest, ShortFilesReadTheMissingLinesAsZeroAndNoPlayer) {
     EXPECT_EQ(settings.soundlaut, 0);
     EXPECT_EQ(g_currentPlayer, -1);
     using namespace std::string_literals;
-    for (const std::string& bytes : {"1\r1\r1\r2\r"s, "\xff\xfe" "1\x00\r\x00\n\x00"s, "0\n140\n210\n"s, ""s}) {
+    for (const std::string& bytes : {"1\r1\r1\r2\r"s,
+                                     "\xff\xfe"
+                                     "1\x00\r\x00\n\x00"s,
+                                     "0\n140\n210\n"s, ""s}) {
         g_currentPlayer = 4;
         load(bytes);
         EXPECT_EQ(g_currentPlayer, -1) << bytes;

@@ -7,8 +7,8 @@
 #include <iterator>
 
 #include "game/globals.h"
-#include "game_reset.h"
 #include "game/shared_state.h"
+#include "game_reset.h"
 #include "match3/power_up.h"
 #include "match3/scene_match3.h"
 #include "persist/player.h"
@@ -46,16 +46,16 @@ TEST_F(PlayerTest, ErasedProfileFileHoldsTheStartValues) {
     EXPECT_EQ(p.isAlreadySaved, 1);
     std::string bytes = fileBytes("players1.ppp");
     ASSERT_EQ(bytes.size(), 7436u);
-    EXPECT_EQ(intAt(bytes, 1), 1);   // StoryPage
-    EXPECT_EQ(intAt(bytes, 2), 1);   // StoryLevel
-    EXPECT_EQ(intAt(bytes, 5), 1);   // Level
+    EXPECT_EQ(intAt(bytes, 1), 1);  // StoryPage
+    EXPECT_EQ(intAt(bytes, 2), 1);  // StoryLevel
+    EXPECT_EQ(intAt(bytes, 5), 1);  // Level
     for (int i = 6; i <= 9; ++i) EXPECT_EQ(intAt(bytes, i), 0);
     for (int i = 10; i <= 13; ++i) EXPECT_EQ(intAt(bytes, i), 1);  // first-time flags
-    EXPECT_EQ(intAt(bytes, 16), 1);  // resumeLevel
-    EXPECT_EQ(intAt(bytes, 20), 3);  // gtGameType
-    EXPECT_EQ(intAt(bytes, 22), 1);  // isHelp
-    EXPECT_EQ(intAt(bytes, 26), 2);  // skipfill
-    EXPECT_EQ(intAt(bytes, 1859), 0);  // name length
+    EXPECT_EQ(intAt(bytes, 16), 1);                                // resumeLevel
+    EXPECT_EQ(intAt(bytes, 20), 3);                                // gtGameType
+    EXPECT_EQ(intAt(bytes, 22), 1);                                // isHelp
+    EXPECT_EQ(intAt(bytes, 26), 2);                                // skipfill
+    EXPECT_EQ(intAt(bytes, 1859), 0);                              // name length
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "players1.ppp.tmp"));
 }
 
@@ -187,8 +187,22 @@ TEST_F(PlayerTest, ImpossibleValuesAreAFailedLoadSetAside) {
     // 1-based integer index and the value put there: item 3's x, y and type, cell 3's moss,
     // resumeLevel while resuming, Level, StoryLevel, isResume, resumePoints, StoryPage.
     const std::pair<int, int> faults[] = {
-        {27 + 14 + 3, 1500000000}, {27 + 14 + 4, 2000}, {27 + 14 + 5, 6}, {27 + 14 + 0, 2}, {16, 0}, {16, 81},
-        {16, 200}, {16, -7}, {5, 0}, {5, 82}, {5, 200}, {5, -7}, {2, 81}, {14, 2}, {15, -1}, {1, 12},
+        {27 + 14 + 3, 1500000000},
+        {27 + 14 + 4, 2000},
+        {27 + 14 + 5, 6},
+        {27 + 14 + 0, 2},
+        {16, 0},
+        {16, 81},
+        {16, 200},
+        {16, -7},
+        {5, 0},
+        {5, 82},
+        {5, 200},
+        {5, -7},
+        {2, 81},
+        {14, 2},
+        {15, -1},
+        {1, 12},
     };
     for (const auto& [index, value] : faults) {
         std::string bytes = good;

@@ -11,8 +11,8 @@
 
 #include "app/subsystem_hooks.h"
 #include "game/globals.h"
-#include "game_reset.h"
 #include "game/shared_state.h"
+#include "game_reset.h"
 #include "match3/scene_match3.h"
 #include "persist/config.h"
 #include "persist/language_file.h"

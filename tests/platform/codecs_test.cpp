@@ -24,7 +24,8 @@ std::vector<uint8_t> jpegBytes() { return fromHex(JPEG_HEX); }
 Pixmap gradient(int width, int height) {
     Pixmap pixmap = solidPixmap(width, height, Rgba{});
     for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) pixmap.at(x, y) = Rgba{uint8_t(x * 40), uint8_t(y * 50), 7, uint8_t(255 - x * y)};
+        for (int x = 0; x < width; ++x)
+            pixmap.at(x, y) = Rgba{uint8_t(x * 40), uint8_t(y * 50), 7, uint8_t(255 - x * y)};
     return pixmap;
 }
 

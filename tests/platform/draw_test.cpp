@@ -59,16 +59,17 @@ TEST_F(Drawing, BlendModesFollowTheirFormulas) {
         int r, g, b;
     };
     const Case cases[] = {
-        {BLEND_MASK, 255, 1.0f, 200, 50, 50},   {BLEND_MASK, 200, 1.0f, 200, 50, 50},
-        {BLEND_MASK, 100, 1.0f, 40, 80, 120},   {BLEND_MASK, 200, 0.5f, 40, 80, 120},
-        {BLEND_MASK, 255, 0.6f, 200, 50, 50},   {BLEND_SOLID, 60, 0.3f, 200, 50, 50},
-        {BLEND_ALPHA, 255, 0.5f, 120, 65, 85},  {BLEND_ALPHA, 128, 1.0f, 120, 65, 85},
-        {BLEND_ALPHA, 255, 0.0f, 40, 80, 120},  {BLEND_LIGHT, 255, 0.5f, 140, 105, 145},
+        {BLEND_MASK, 255, 1.0f, 200, 50, 50},    {BLEND_MASK, 200, 1.0f, 200, 50, 50},
+        {BLEND_MASK, 100, 1.0f, 40, 80, 120},    {BLEND_MASK, 200, 0.5f, 40, 80, 120},
+        {BLEND_MASK, 255, 0.6f, 200, 50, 50},    {BLEND_SOLID, 60, 0.3f, 200, 50, 50},
+        {BLEND_ALPHA, 255, 0.5f, 120, 65, 85},   {BLEND_ALPHA, 128, 1.0f, 120, 65, 85},
+        {BLEND_ALPHA, 255, 0.0f, 40, 80, 120},   {BLEND_LIGHT, 255, 0.5f, 140, 105, 145},
         {BLEND_LIGHT, 255, 1.0f, 240, 130, 170}, {BLEND_SHADE, 255, 1.0f, 31, 16, 24},
     };
     Image destination = solidImage(20, 20, Rgba{40, 80, 120, 255});
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "mode " << c.mode << ", texel alpha " << c.texelAlpha << ", alpha " << c.alpha);
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << ", texel alpha " << c.texelAlpha << ", alpha "
+                                        << c.alpha);
         Image source = solidImage(10, 10, Rgba{200, 100, 50, uint8_t(c.texelAlpha)});
         setBlend(BLEND_SOLID);
         setColor(255, 255, 255);

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 #include "platform/platform.h"
 
@@ -47,7 +47,9 @@ TEST_F(Files, IntsAndStringsRoundTripInTheFileFormat) {
     writeString(out, u"A\u0142");  // only the low byte of each character
     writeByte(out, 7);
     closeStream(out);
-    EXPECT_EQ(get("data.bin"), std::string("\x78\x56\x34\x12\xFE\xFF\xFF\xFF" "A\x42\x07", 11));
+    EXPECT_EQ(get("data.bin"), std::string("\x78\x56\x34\x12\xFE\xFF\xFF\xFF"
+                                           "A\x42\x07",
+                                           11));
 
     Stream in = readFile(u"data.bin");
     ASSERT_TRUE(in);
@@ -89,7 +91,9 @@ TEST_F(Files, LinesEndAtLineFeedNulOrEnd) {
 TEST_F(Files, LoadTextDecodesByByteOrderMark) {
     put("be.txt", std::string("\xFE\xFF\x00\x41\x20\xAC", 6));
     put("le.txt", std::string("\xFF\xFE\x41\x00\xAC\x20\x42", 7));
-    put("u8.txt", "\xEF\xBB\xBF" "a\xC3\xA9");
+    put("u8.txt",
+        "\xEF\xBB\xBF"
+        "a\xC3\xA9");
     put("latin.txt", "a\xE9");
     EXPECT_EQ(loadText(u"be.txt"), u"A\u20AC");
     EXPECT_EQ(loadText(u"le.txt"), u"A\u20AC");  // odd last byte dropped

@@ -38,7 +38,8 @@ inline std::vector<uint8_t> fromHex(const std::string& hex) {
 
 // Colour channels equal within `tolerance`; alpha is not compared.
 inline ::testing::AssertionResult nearColour(const Rgba& actual, int r, int g, int b, int tolerance = 2) {
-    if (std::abs(actual.r - r) <= tolerance && std::abs(actual.g - g) <= tolerance && std::abs(actual.b - b) <= tolerance)
+    if (std::abs(actual.r - r) <= tolerance && std::abs(actual.g - g) <= tolerance &&
+        std::abs(actual.b - b) <= tolerance)
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "got (" << int(actual.r) << ", " << int(actual.g) << ", " << int(actual.b)
                                          << "), expected (" << r << ", " << g << ", " << b << ")";

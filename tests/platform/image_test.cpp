@@ -43,8 +43,8 @@ TEST_F(Images, AnimationCellsFollowTheRowMajorRule) {
     Image cells = loadAnimImage(file("six.png"), 128, 128, 2, 4, 0);
     ASSERT_NE(cells, nullptr);
     EXPECT_EQ(imageFrames(cells), 4);
-    EXPECT_EQ(lockImage(cells, 0, true, false)->at(5, 5).r, 30);   // cell 2: right end of row 0
-    EXPECT_EQ(lockImage(cells, 1, true, false)->at(5, 5).r, 40);   // cell 3: start of row 1
+    EXPECT_EQ(lockImage(cells, 0, true, false)->at(5, 5).r, 30);  // cell 2: right end of row 0
+    EXPECT_EQ(lockImage(cells, 1, true, false)->at(5, 5).r, 40);  // cell 3: start of row 1
     EXPECT_EQ(lockImage(cells, 3, true, false)->at(127, 127).r, 60);
     EXPECT_EQ(loadAnimImage(file("six.png"), 128, 128, 2, 5, 0), nullptr);
     EXPECT_EQ(loadAnimImage(file("missing.png"), 128, 128, 0, 1, 0), nullptr);
@@ -75,8 +75,8 @@ TEST_F(Images, MaskPixmapCutsOutTheColourAndAveragesItsNeighbours) {
     PixmapPtr masked = maskPixmap(picture, 255, 0, 255);
     ASSERT_NE(masked, nullptr);
     EXPECT_EQ(masked->at(1, 0), (Rgba{200, 0, 0, 255}));
-    EXPECT_EQ(masked->at(2, 1), (Rgba{0, 60, 0, 255}));           // kept pixels become opaque
-    EXPECT_EQ(masked->at(0, 0), (Rgba{100, 0, 50, 0}));           // red and blue
+    EXPECT_EQ(masked->at(2, 1), (Rgba{0, 60, 0, 255}));            // kept pixels become opaque
+    EXPECT_EQ(masked->at(0, 0), (Rgba{100, 0, 50, 0}));            // red and blue
     EXPECT_EQ(masked->at(1, 1), (Rgba{200 / 3, 20, 100 / 3, 0}));  // red, blue and green
     EXPECT_EQ(masked->at(1, 2), (Rgba{0, 30, 50, 0}));             // blue and green
     EXPECT_EQ(maskPixmap(solidPixmap(2, 2, M), 255, 0, 255)->at(1, 1), CLEAR);

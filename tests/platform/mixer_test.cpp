@@ -43,9 +43,9 @@ TEST(Mixer, VolumeAndPanScaleEachSideLinearly) {
     struct Case {
         float volume, pan, left, right;
     } cases[] = {
-        {1.0f, 0.0f, 0.5f, 0.5f},      {0.5f, 0.0f, 0.25f, 0.25f},   {1.0f, -1.0f, 0.5f, 0.0f},
-        {1.0f, 1.0f, 0.0f, 0.5f},      {0.5f, 0.5f, 0.125f, 0.25f},  {1.0f, -0.435f, 0.5f, 0.2825f},
-        {3.0f, -7.0f, 0.5f, 0.0f},     {-1.0f, 0.0f, 0.0f, 0.0f},
+        {1.0f, 0.0f, 0.5f, 0.5f},  {0.5f, 0.0f, 0.25f, 0.25f},  {1.0f, -1.0f, 0.5f, 0.0f},
+        {1.0f, 1.0f, 0.0f, 0.5f},  {0.5f, 0.5f, 0.125f, 0.25f}, {1.0f, -0.435f, 0.5f, 0.2825f},
+        {3.0f, -7.0f, 0.5f, 0.0f}, {-1.0f, 0.0f, 0.0f, 0.0f},
     };
     for (const Case& c : cases) {
         Mixer mixer;

@@ -77,7 +77,9 @@ TEST(Text, Utf8ConversionAtTheBoundary) {
     EXPECT_EQ(toString16(toUtf8(mixed)), mixed);
     // A malformed byte becomes its own raw-byte surrogate, never hides the text after it and
     // comes back as the same byte: a name that is not UTF-8 still names the same file.
-    EXPECT_EQ(toString16("a\xFF" "b\xC3"), (String{u'a', 0xDCFF, u'b', 0xDCC3}));
+    EXPECT_EQ(toString16("a\xFF"
+                         "b\xC3"),
+              (String{u'a', 0xDCFF, u'b', 0xDCC3}));
     EXPECT_EQ(toString16("\xC0\xAF"), (String{0xDCC0, 0xDCAF}));
     for (const std::string bytes : {"jos\xE9", "\xED\xA0\x80", "\xF0\x9F\x98", "a\xC3\xA9\xFF"})
         EXPECT_EQ(toUtf8(toString16(bytes)), bytes);

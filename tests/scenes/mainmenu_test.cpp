@@ -81,8 +81,8 @@ TEST_F(MainmenuTest, FromTheRoadmapTheMusicGoesOnButThePictureFadesIn) {
 
 // A player with nothing to resume or lose goes straight into a new game, unasked.
 TEST_F(MainmenuTest, StartAsksWhetherToResumeOnlyWithAGameInProgress) {
-    for (auto [progress, value] : {std::pair{&TSpieler::isResume, 1}, {&TSpieler::StoryLevel, 2},
-                                   {&TSpieler::StoryPoints, 5}}) {
+    for (auto [progress, value] :
+         {std::pair{&TSpieler::isResume, 1}, {&TSpieler::StoryLevel, 2}, {&TSpieler::StoryPoints, 5}}) {
         resetPlayers();
         makePlayer(2, u"Ada");
         players[2].*progress = value;

@@ -9,9 +9,9 @@
 #include <string>
 
 #include "font/game_fonts.h"
-#include "game_reset.h"
 #include "game/globals.h"
 #include "game/shared_state.h"
+#include "game_reset.h"
 #include "persist/language_file.h"
 #include "platform/headless_fixture.h"
 #include "ui/input.h"

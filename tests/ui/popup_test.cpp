@@ -294,8 +294,10 @@ TEST_F(PopupTest, QuitDuringTheSummarySavesTheWinWithEnterOrClick) {
         sceneMatch3._winBonusPaid = 1;
         g_inputLayer = 2;
         openFully(POPUP_QUIT);
-        if (enter) input._Enter = 1;
-        else clickAt(617, 484);
+        if (enter)
+            input._Enter = 1;
+        else
+            clickAt(617, 484);
         popupHandler.ingameScreenMainmenu_show();
         input._Enter = 0;
         EXPECT_EQ(sceneHandler.FaderShow, -999);

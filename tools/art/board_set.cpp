@@ -6,8 +6,8 @@
 
 #include "board.h"
 #include "items.h"
-#include "sheet.h"
 #include "sets.h"
+#include "sheet.h"
 #include "sight.h"
 
 namespace art {

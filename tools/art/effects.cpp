@@ -23,22 +23,34 @@ namespace {
 
 // Glow colours by picture number 1..9: topaz, ruby, white gold, amethyst, sapphire,
 // emerald, mushroom fire, stone dust, beetle teal (the goal-bar flight picks them by item type).
-constexpr Colour kGlowColours[10] = {{0, 0, 0},          palette::topaz.base,   palette::ruby.base,
-                                     palette::glowCore,  palette::amethyst.base, palette::sapphire.base,
-                                     palette::emerald.base, {1.0, 0.45, 0.20}, {0.85, 0.84, 0.82},
+constexpr Colour kGlowColours[10] = {{0, 0, 0},
+                                     palette::topaz.base,
+                                     palette::ruby.base,
+                                     palette::glowCore,
+                                     palette::amethyst.base,
+                                     palette::sapphire.base,
+                                     palette::emerald.base,
+                                     {1.0, 0.45, 0.20},
+                                     {0.85, 0.84, 0.82},
                                      {0.30, 0.85, 0.75}};
 
 // Large burst glows by picture number 1..9: as the glows, but 2 is the moss burst, 6 the door
 // break (wood) and 7 the stone break (dust).
-constexpr Colour kBurstColours[10] = {{0, 0, 0},          palette::topaz.base,   palette::mossLight,
+constexpr Colour kBurstColours[10] = {{0, 0, 0},          palette::topaz.base,    palette::mossLight,
                                       palette::glowCore,  palette::amethyst.base, palette::sapphire.base,
-                                      {0.90, 0.60, 0.30}, {0.85, 0.84, 0.82},    {0.85, 0.84, 0.82},
+                                      {0.90, 0.60, 0.30}, {0.85, 0.84, 0.82},     {0.85, 0.84, 0.82},
                                       {0.30, 0.85, 0.75}};
 
 // Debris chip colours by picture number 1..9: 1 and 2 moss, 6 door wood, 7 stone.
-constexpr Colour kChipColours[10] = {{0, 0, 0},          palette::mossLight,    pictures::mix(palette::mossDark, palette::mossLight, 0.6),
-                                     {0.55, 0.34, 0.16}, {0.16, 0.14, 0.20},    palette::goldMid,
-                                     {0.55, 0.34, 0.16}, {0.62, 0.60, 0.60},    palette::sapphire.base,
+constexpr Colour kChipColours[10] = {{0, 0, 0},
+                                     palette::mossLight,
+                                     pictures::mix(palette::mossDark, palette::mossLight, 0.6),
+                                     {0.55, 0.34, 0.16},
+                                     {0.16, 0.14, 0.20},
+                                     palette::goldMid,
+                                     {0.55, 0.34, 0.16},
+                                     {0.62, 0.60, 0.60},
+                                     palette::sapphire.base,
                                      palette::amethyst.base};
 
 // A light with a white-hot core fading out through `colour`.
@@ -76,8 +88,10 @@ tools::RgbaImage chipPicture(int number) {
 void paintStarburst(cairo_t* cr, Point centre, double radius, int points, Colour colour, double alpha) {
     for (int i = 0; i < 2 * points; ++i) {
         const double a = M_PI * i / points, r = i % 2 == 0 ? radius : radius * 0.22;
-        if (i == 0) cairo_move_to(cr, centre.x + r * std::cos(a), centre.y + r * std::sin(a));
-        else cairo_line_to(cr, centre.x + r * std::cos(a), centre.y + r * std::sin(a));
+        if (i == 0)
+            cairo_move_to(cr, centre.x + r * std::cos(a), centre.y + r * std::sin(a));
+        else
+            cairo_line_to(cr, centre.x + r * std::cos(a), centre.y + r * std::sin(a));
     }
     cairo_close_path(cr);
     Pattern fill(cairo_pattern_create_radial(centre.x, centre.y, 0, centre.x, centre.y, radius));
@@ -194,9 +208,7 @@ tools::RgbaImage tailPicture(int flicker) {
 }
 
 // Holo wobble: the menu's medallion shimmering once over the 32 frames.
-void paintWobbleFrame(cairo_t* cr, int frame) {
-    pictures::paintMedallionShimmer(cr, frame, 32);
-}
+void paintWobbleFrame(cairo_t* cr, int frame) { pictures::paintMedallionShimmer(cr, frame, 32); }
 
 }  // namespace
 

@@ -7,9 +7,9 @@
 
 namespace art {
 
-constexpr int kItemSize = 48;     // item and cell pictures
-constexpr int kItemTypes = 18;    // item pictures 1..18 (the door block is type 18)
-constexpr int kArrowSize = 28;    // hint arrows
+constexpr int kItemSize = 48;   // item and cell pictures
+constexpr int kItemTypes = 18;  // item pictures 1..18 (the door block is type 18)
+constexpr int kArrowSize = 28;  // hint arrows
 
 // Item picture of `type` 1..18; types no rule places still get a simple picture.
 tools::RgbaImage itemPicture(int type);

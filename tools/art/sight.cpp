@@ -11,15 +11,12 @@ namespace {
 
 using Matrix = std::array<std::array<double, 3>, 3>;
 
-constexpr Matrix kProtan{{{0.152286, 1.052583, -0.204868},
-                          {0.114503, 0.786281, 0.099216},
-                          {-0.003882, -0.048116, 1.051998}}};
-constexpr Matrix kDeutan{{{0.367322, 0.860646, -0.227968},
-                          {0.280085, 0.672501, 0.047413},
-                          {-0.011820, 0.042940, 0.968881}}};
-constexpr Matrix kTritan{{{1.255528, -0.076749, -0.178779},
-                          {-0.078411, 0.930809, 0.147602},
-                          {0.004733, 0.691367, 0.303900}}};
+constexpr Matrix kProtan{
+    {{0.152286, 1.052583, -0.204868}, {0.114503, 0.786281, 0.099216}, {-0.003882, -0.048116, 1.051998}}};
+constexpr Matrix kDeutan{
+    {{0.367322, 0.860646, -0.227968}, {0.280085, 0.672501, 0.047413}, {-0.011820, 0.042940, 0.968881}}};
+constexpr Matrix kTritan{
+    {{1.255528, -0.076749, -0.178779}, {-0.078411, 0.930809, 0.147602}, {0.004733, 0.691367, 0.303900}}};
 
 Linear applied(const Matrix& m, Linear c) {
     auto row = [&](int i) { return std::clamp(m[i][0] * c.r + m[i][1] * c.g + m[i][2] * c.b, 0.0, 1.0); };
@@ -58,10 +55,10 @@ tools::RgbaImage recoloured(const tools::RgbaImage& image, Recolour recolour) {
 
 const char* sightName(Sight sight) {
     switch (sight) {
-    case Sight::Normal: return "normal";
-    case Sight::Protan: return "protan";
-    case Sight::Deutan: return "deutan";
-    case Sight::Tritan: return "tritan";
+        case Sight::Normal: return "normal";
+        case Sight::Protan: return "protan";
+        case Sight::Deutan: return "deutan";
+        case Sight::Tritan: return "tritan";
     }
     return "?";
 }
@@ -72,10 +69,10 @@ Linear toLinear(const uint8_t* rgb) {
 
 Linear seenBy(Linear colour, Sight sight) {
     switch (sight) {
-    case Sight::Normal: return colour;
-    case Sight::Protan: return applied(kProtan, colour);
-    case Sight::Deutan: return applied(kDeutan, colour);
-    case Sight::Tritan: return applied(kTritan, colour);
+        case Sight::Normal: return colour;
+        case Sight::Protan: return applied(kProtan, colour);
+        case Sight::Deutan: return applied(kDeutan, colour);
+        case Sight::Tritan: return applied(kTritan, colour);
     }
     return colour;
 }
@@ -118,8 +115,7 @@ double ciede2000(Lab first, Lab second) {
     const double cpMean7 = std::pow(cpMean, 7);
     const double rT = -2 * std::sqrt(cpMean7 / (cpMean7 + std::pow(25.0, 7))) *
                       std::sin(radians(60 * std::exp(-std::pow((hMean - 275) / 25, 2))));
-    return std::sqrt(std::pow(dL / sL, 2) + std::pow(dC / sC, 2) + std::pow(dH / sH, 2) +
-                     rT * (dC / sC) * (dH / sH));
+    return std::sqrt(std::pow(dL / sL, 2) + std::pow(dC / sC, 2) + std::pow(dH / sH, 2) + rT * (dC / sC) * (dH / sH));
 }
 
 double luminance(Linear c) { return 0.2126 * c.r + 0.7152 * c.g + 0.0722 * c.b; }

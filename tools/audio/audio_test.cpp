@@ -206,8 +206,8 @@ TEST(Encode, WavHeaderDescribesMono16BitData) {
     const tools::Bytes wav = encodeWav(s);
     ASSERT_EQ(wav.size(), 44u + 8u);
     EXPECT_EQ(std::memcmp(wav.data(), "RIFF", 4), 0);
-    EXPECT_EQ(wav[22], 1);                           // channels
-    EXPECT_EQ(wav[24] | wav[25] << 8, 44100);        // rate (low bytes)
+    EXPECT_EQ(wav[22], 1);                     // channels
+    EXPECT_EQ(wav[24] | wav[25] << 8, 44100);  // rate (low bytes)
     EXPECT_EQ(int16_t(wav[48] | wav[49] << 8), -32767);
     EXPECT_EQ(int16_t(wav[50] | wav[51] << 8), 32767);  // clamped, not wrapped
 }

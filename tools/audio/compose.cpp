@@ -17,10 +17,8 @@ const std::vector<std::vector<std::pair<double, double>>> CALM_CELLS = {
     {{0, 1.5}, {1.5, 0.5}, {2, 2}},
 };
 const std::vector<std::vector<std::pair<double, double>>> LIVELY_CELLS = {
-    {{0, 1}, {1, 0.5}, {1.5, 0.5}, {2, 1}, {3, 1}},
-    {{0, 1.5}, {1.5, 0.5}, {2, 1}, {3, 0.5}, {3.5, 0.5}},
-    {{0, 0.5}, {0.5, 0.5}, {1, 1}, {2, 1.5}, {3.5, 0.5}},
-    {{0.5, 0.5}, {1, 1}, {2, 0.5}, {2.5, 1.5}},
+    {{0, 1}, {1, 0.5}, {1.5, 0.5}, {2, 1}, {3, 1}},       {{0, 1.5}, {1.5, 0.5}, {2, 1}, {3, 0.5}, {3.5, 0.5}},
+    {{0, 0.5}, {0.5, 0.5}, {1, 1}, {2, 1.5}, {3.5, 0.5}}, {{0.5, 0.5}, {1, 1}, {2, 0.5}, {2.5, 1.5}},
     {{0, 0.75}, {0.75, 0.75}, {1.5, 0.5}, {2, 2}},
 };
 // Last bar of a phrase: a note that settles.
@@ -120,8 +118,8 @@ void chordPattern(Track& track, const Progression& progression, double start, co
     }
 }
 
-void arpeggiate(Track& track, const Progression& progression, double start, double step,
-                const std::vector<int>& order, int low, float velocity) {
+void arpeggiate(Track& track, const Progression& progression, double start, double step, const std::vector<int>& order,
+                int low, float velocity) {
     const int count = int(std::lround(progression.beats() / step));
     for (int n = 0; n < count; ++n) {
         const double beat = n * step;
@@ -168,9 +166,8 @@ void sing(Track& track, const Progression& progression, const Key& key, double s
         if (target < low || target > high) target = moveInScale(key, current, -note.move);
         const Chord& chord = progression.at(note.beat);
         const bool strong = std::fmod(note.beat, 2.0) == 0.0 || note.beats >= 1.5;
-        current = nearest(target, [&](int m) {
-            return m >= low && m <= high && (strong ? inChord(chord, m) : inScale(key, m));
-        });
+        current = nearest(
+            target, [&](int m) { return m >= low && m <= high && (strong ? inChord(chord, m) : inScale(key, m)); });
         const float accent = std::fmod(note.beat, 1.0) == 0.0 ? 1.0f : 0.85f;
         addNote(track, start + note.beat, note.beats * 0.95, current, velocity * accent);
     }

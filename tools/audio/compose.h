@@ -64,8 +64,8 @@ void holdChords(Track& track, const Progression& progression, double start, int 
 void chordPattern(Track& track, const Progression& progression, double start, const std::vector<Step>& pattern,
                   int low);
 // Steps through the chord tones in `order`, one note every `step` beats.
-void arpeggiate(Track& track, const Progression& progression, double start, double step,
-                const std::vector<int>& order, int low, float velocity);
+void arpeggiate(Track& track, const Progression& progression, double start, double step, const std::vector<int>& order,
+                int low, float velocity);
 // A drum line over `bars` bars of 16 steps: 'X' loud, 'x' normal, 'o' soft, '.' rest.
 void drumBars(Track& track, double start, int bars, const std::string& steps, double midi = 60);
 

@@ -94,7 +94,8 @@ void drawSpectrogram(tools::RgbaImage& image, const Stereo& loop) {
     for (int x = 0; x < WIDTH; ++x) {
         const std::vector<double> db = spectrumAt(loop, size_t(double(x) / WIDTH * double(loop.size())));
         for (int row = 0; row < SPECTRUM_HEIGHT; ++row) {
-            const double hz = LOW_HZ * std::pow(HIGH_HZ / LOW_HZ, double(SPECTRUM_HEIGHT - 1 - row) / (SPECTRUM_HEIGHT - 1));
+            const double hz =
+                LOW_HZ * std::pow(HIGH_HZ / LOW_HZ, double(SPECTRUM_HEIGHT - 1 - row) / (SPECTRUM_HEIGHT - 1));
             const size_t bin = std::min(db.size() - 1, size_t(hz / RATE * FFT_SIZE));
             double r, g, b;
             heatColour(db[bin], r, g, b);

@@ -24,18 +24,35 @@ struct Biquad {
         const double c = std::cos(w);
         const double a0 = 1.0 + alpha;
         switch (kind) {
-        case Kind::Low: b0 = (1 - c) / 2; b1 = 1 - c; b2 = (1 - c) / 2; break;
-        case Kind::High: b0 = (1 + c) / 2; b1 = -(1 + c); b2 = (1 + c) / 2; break;
-        case Kind::Band: b0 = alpha; b1 = 0; b2 = -alpha; break;
+            case Kind::Low:
+                b0 = (1 - c) / 2;
+                b1 = 1 - c;
+                b2 = (1 - c) / 2;
+                break;
+            case Kind::High:
+                b0 = (1 + c) / 2;
+                b1 = -(1 + c);
+                b2 = (1 + c) / 2;
+                break;
+            case Kind::Band:
+                b0 = alpha;
+                b1 = 0;
+                b2 = -alpha;
+                break;
         }
-        b0 /= a0; b1 /= a0; b2 /= a0;
+        b0 /= a0;
+        b1 /= a0;
+        b2 /= a0;
         a1 = -2 * c / a0;
         a2 = (1 - alpha) / a0;
     }
 
     float process(float x) {
         const double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
-        x2 = x1; x1 = x; y2 = y1; y1 = y;
+        x2 = x1;
+        x1 = x;
+        y2 = y1;
+        y1 = y;
         return float(y);
     }
 };
@@ -81,10 +98,10 @@ float dbGain(double db) { return float(std::pow(10.0, db / 20.0)); }
 float waveAt(Wave wave, double phase) {
     phase -= std::floor(phase);
     switch (wave) {
-    case Wave::Sine: return tableSine(phase);
-    case Wave::Triangle: return float(phase < 0.5 ? 4 * phase - 1 : 3 - 4 * phase);
-    case Wave::Saw: return float(2 * phase - 1);
-    case Wave::Square: return phase < 0.5 ? 1.0f : -1.0f;
+        case Wave::Sine: return tableSine(phase);
+        case Wave::Triangle: return float(phase < 0.5 ? 4 * phase - 1 : 3 - 4 * phase);
+        case Wave::Saw: return float(2 * phase - 1);
+        case Wave::Square: return phase < 0.5 ? 1.0f : -1.0f;
     }
     return 0;
 }

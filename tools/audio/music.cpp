@@ -17,7 +17,7 @@ namespace audio {
 namespace {
 
 constexpr double TRUE_PEAK_LIMIT_DB = -2.0;  // the Ogg encoder adds a few tenths of a dB
-constexpr float MUSIC_QUALITY = 0.4f;  // about 130 kbit/s stereo: 1-2 MB for a title of a minute or two
+constexpr float MUSIC_QUALITY = 0.4f;        // about 130 kbit/s stereo: 1-2 MB for a title of a minute or two
 
 // A slow pitch wobble applied by resampling: vibrato for strings and flute.
 Samples vibrato(const Samples& s, double rateHz, double cents) {
@@ -210,8 +210,8 @@ void mixTrack(const Song& song, const Track& track, Stereo& mix) {
     const size_t length = mix.size();
     uint32_t seed = 1;
     for (const Note& note : track.notes) {
-        const Samples voice = playNote(track.instrument, noteHz(note.midi), note.beats * beatSeconds(song),
-                                       note.velocity, seed++);
+        const Samples voice =
+            playNote(track.instrument, noteHz(note.midi), note.beats * beatSeconds(song), note.velocity, seed++);
         size_t at = samplesFor(note.beat * beatSeconds(song)) % length;
         for (float x : voice) {
             mix.left[at] += x * left;
@@ -251,23 +251,23 @@ std::string writeTitle(const std::filesystem::path& out, const Song& song) {
 
 Samples playNote(Instrument instrument, double hz, double seconds, float velocity, uint32_t seed) {
     switch (instrument) {
-    case Instrument::Pad: return pad(hz, seconds, velocity);
-    case Instrument::Strings: return strings(hz, seconds, velocity);
-    case Instrument::Bass: return bass(hz, seconds, velocity);
-    case Instrument::SubBass: return subBass(hz, seconds, velocity);
-    case Instrument::Pluck: return pluck(hz, seconds, velocity);
-    case Instrument::Bell: return bellVoice(hz, seconds, velocity);
-    case Instrument::Piano: return piano(hz, seconds, velocity);
-    case Instrument::Marimba: return marimba(hz, seconds, velocity);
-    case Instrument::Flute: return flute(hz, seconds, velocity);
-    case Instrument::Lead: return lead(hz, seconds, velocity);
-    case Instrument::Brass: return brass(hz, seconds, velocity);
-    case Instrument::Kick: return kick(velocity);
-    case Instrument::Snare: return snare(velocity, seed);
-    case Instrument::Clap: return clap(velocity, seed);
-    case Instrument::Hat: return hat(seconds, velocity, seed);
-    case Instrument::Shaker: return shaker(velocity, seed);
-    case Instrument::Tom: return tom(hz, velocity);
+        case Instrument::Pad: return pad(hz, seconds, velocity);
+        case Instrument::Strings: return strings(hz, seconds, velocity);
+        case Instrument::Bass: return bass(hz, seconds, velocity);
+        case Instrument::SubBass: return subBass(hz, seconds, velocity);
+        case Instrument::Pluck: return pluck(hz, seconds, velocity);
+        case Instrument::Bell: return bellVoice(hz, seconds, velocity);
+        case Instrument::Piano: return piano(hz, seconds, velocity);
+        case Instrument::Marimba: return marimba(hz, seconds, velocity);
+        case Instrument::Flute: return flute(hz, seconds, velocity);
+        case Instrument::Lead: return lead(hz, seconds, velocity);
+        case Instrument::Brass: return brass(hz, seconds, velocity);
+        case Instrument::Kick: return kick(velocity);
+        case Instrument::Snare: return snare(velocity, seed);
+        case Instrument::Clap: return clap(velocity, seed);
+        case Instrument::Hat: return hat(seconds, velocity, seed);
+        case Instrument::Shaker: return shaker(velocity, seed);
+        case Instrument::Tom: return tom(hz, velocity);
     }
     return {};
 }

@@ -50,10 +50,10 @@ struct Track {
 // A looping piece. Notes past the end wrap round to the start, and the echo runs
 // round the loop, so the last sample leads into the first.
 struct Song {
-    std::string file;      // name under data/music/
-    std::string summary;   // key, tempo and form, for the report
+    std::string file;     // name under data/music/
+    std::string summary;  // key, tempo and form, for the report
     double bpm = 120;
-    int beats = 128;       // loop length
+    int beats = 128;  // loop length
     double echoBeats = 0.75;
     float echoFeedback = 0.3f;
     float echoWet = 0.2f;

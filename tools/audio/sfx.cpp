@@ -45,16 +45,16 @@ double roleLoudness(Role role) {
     // music plays near -22.5 LUFS: board events stand about 4 LU above it, rewards 2,
     // movement sits level with it and the interface under it.
     switch (role) {
-    case Role::Interface: return -22.0;
-    case Role::Movement: return -20.0;
-    case Role::Reward: return -18.0;
-    case Role::BoardEvent: return -16.0;
+        case Role::Interface: return -22.0;
+        case Role::Movement: return -20.0;
+        case Role::Reward: return -18.0;
+        case Role::BoardEvent: return -16.0;
     }
     return -20.0;
 }
 
 Samples levelEffect(Samples raw, double loudness) {
-    highpass(raw, 30);  // no sub-sonic offset that would eat headroom
+    highpass(raw, 30);                      // no sub-sonic offset that would eat headroom
     for (int pass = 0; pass < 3; ++pass) {  // limiting lowers the loudness a little; the next pass makes it up
         const double measured = integratedLoudness({&raw});
         if (!std::isfinite(measured)) return raw;
@@ -72,7 +72,8 @@ void writeEffects(const std::filesystem::path& out) {
     std::string levels;
     for (const EffectRecipe& recipe : effectRecipes()) {
         const Samples sound = renderEffect(recipe);
-        const tools::Bytes bytes = endsWith(recipe.file, ".wav") ? encodeWav(sound) : encodeOgg({&sound}, EFFECT_QUALITY);
+        const tools::Bytes bytes =
+            endsWith(recipe.file, ".wav") ? encodeWav(sound) : encodeOgg({&sound}, EFFECT_QUALITY);
         tools::writeFile(out / "data" / "sfx" / recipe.file, bytes);
         mixInto(all, sound, all.size());
         all.resize(all.size() + samplesFor(0.25), 0.0f);

@@ -305,8 +305,8 @@ Samples puFull() {
 // A power-up starting its work: rising air crowned by a bright chord.
 Samples puStart() {
     Samples s = whoosh(0.5, 91, 500, 6000);
-    mixInto(s, arpeggio({79, 86, 91}, 0.02, 0.9f, [](double hz) { return chime(hz, 0.6, 0.12); }),
-            samplesFor(0.3), 0.7f);
+    mixInto(s, arpeggio({79, 86, 91}, 0.02, 0.9f, [](double hz) { return chime(hz, 0.6, 0.12); }), samplesFor(0.3),
+            0.7f);
     return s;
 }
 
@@ -357,8 +357,8 @@ Samples meteorAppears() {
 Samples meteorHit() {
     Samples s = noiseBurst(0.9, 103, 200, 9000, 0.08);
     mixInto(s, thump(0.9, 180, 50, 0.12), 0, 1.0f);
-    mixInto(s, arpeggio({96, 91, 88, 84}, 0.05, 0.8f, [](double hz) { return chime(hz, 0.4, 0.08); }),
-            samplesFor(0.05), 0.4f);
+    mixInto(s, arpeggio({96, 91, 88, 84}, 0.05, 0.8f, [](double hz) { return chime(hz, 0.4, 0.08); }), samplesFor(0.05),
+            0.4f);
     return s;
 }
 

@@ -15,8 +15,8 @@ Track track(Instrument instrument, float gain, float pan) { return Track{instrum
 
 std::string describe(const char* key, double bpm, int beats, const char* form) {
     char text[256];
-    std::snprintf(text, sizeof text, "%s, %.0f BPM, 4/4, %d bars (%.0f s); %s", key, bpm, beats / 4,
-                  beats * 60.0 / bpm, form);
+    std::snprintf(text, sizeof text, "%s, %.0f BPM, 4/4, %d bars (%.0f s); %s", key, bpm, beats / 4, beats * 60.0 / bpm,
+                  form);
     return text;
 }
 
@@ -24,10 +24,10 @@ const std::vector<Step> STEADY_ROOTS = {{0, 3.5, 0, 0.9f}};
 const std::vector<Step> DRIVING_BASS = {{0, 0.5, 0, 1.0f},   {0.75, 0.25, 0, 0.7f}, {1.5, 0.5, 2, 0.8f},
                                         {2, 0.5, 0, 0.95f},  {2.5, 0.5, 3, 0.8f},   {3, 0.5, 2, 0.85f},
                                         {3.5, 0.5, 1, 0.75f}};
-const std::vector<Step> SYNCOPATED_BASS = {{0, 0.75, 0, 1.0f}, {0.75, 0.75, 0, 0.8f}, {1.5, 0.5, 2, 0.85f},
-                                          {2.5, 0.5, 0, 0.9f}, {3, 0.5, 3, 0.75f},   {3.5, 0.5, 2, 0.7f}};
-const std::vector<Step> FANFARE_CHORDS = {{0, 0.6, 0, 1.0f}, {0.67, 0.3, 0, 0.8f}, {1, 0.9, 0, 0.9f},
-                                          {2, 1.8, 0, 1.0f}};
+const std::vector<Step> SYNCOPATED_BASS = {{0, 0.75, 0, 1.0f},  {0.75, 0.75, 0, 0.8f}, {1.5, 0.5, 2, 0.85f},
+                                           {2.5, 0.5, 0, 0.9f}, {3, 0.5, 3, 0.75f},    {3.5, 0.5, 2, 0.7f}};
+const std::vector<Step> FANFARE_CHORDS = {
+    {0, 0.6, 0, 1.0f}, {0.67, 0.3, 0, 0.8f}, {1, 0.9, 0, 0.9f}, {2, 1.8, 0, 1.0f}};
 
 // Calm menu music: F major, slow, pad and bells with a flute theme.
 Song ambient() {
@@ -67,8 +67,8 @@ Song ambient() {
 }
 
 // Sings two four-bar phrases (head + two answers) over an eight-bar section.
-void singSection(Track& voice, const Progression& section, const Key& key, double at, uint32_t seed, int low,
-                 int high, bool lively) {
+void singSection(Track& voice, const Progression& section, const Key& key, double at, uint32_t seed, int low, int high,
+                 bool lively) {
     const Progression first{{section.chords.begin(), section.chords.begin() + 4}, 4};
     const Progression second{{section.chords.begin() + 4, section.chords.end()}, 4};
     sing(voice, first, key, at, makePhrase(seed, seed + 1, lively), low, high, 0.9f);
@@ -93,7 +93,7 @@ Song ingame1() {
     for (size_t i = 0; i < sections.size(); ++i) {
         const Progression& section = sections[i];
         const bool breakdown = i == 4;
-        drumBars(kick, at, 8, breakdown ? "X.......x.......": "X...x...X...x...");
+        drumBars(kick, at, 8, breakdown ? "X.......x......." : "X...x...X...x...");
         if (i > 0) drumBars(snare, at, 8, breakdown ? "........X......." : "....X.......X...");
         drumBars(hat, at, 8, breakdown ? "..o...o...o...o." : "o.x.o.x.o.x.o.xo");
         chordPattern(bassTrack, section, at, breakdown ? STEADY_ROOTS : DRIVING_BASS, 36);
@@ -166,8 +166,8 @@ Song win() {
         const Progression& section = sections[i];
         const int barCount = int(section.chords.size());
         chordPattern(brassChords, section, at, FANFARE_CHORDS, 55);
-        chordPattern(brassChords, section, at, {{0, 0.6, 1, 0.9f}, {0.67, 0.3, 1, 0.7f}, {1, 0.9, 1, 0.8f},
-                                                {2, 1.8, 1, 0.9f}}, 55);
+        chordPattern(brassChords, section, at,
+                     {{0, 0.6, 1, 0.9f}, {0.67, 0.3, 1, 0.7f}, {1, 0.9, 1, 0.8f}, {2, 1.8, 1, 0.9f}}, 55);
         chordPattern(timpani, section, at, {{0, 1, 0, 1.0f}, {2.5, 0.5, 0, 0.6f}, {3, 1, 2, 0.8f}}, 36);
         drumBars(snare, at, barCount, i == 3 ? "x.o.x.o.xoxoxxxx" : "x..o..o.x.o.x...");
         chordPattern(bassTrack, section, at, {{0, 1.5, 0, 1.0f}, {2, 1.5, 2, 0.9f}}, 36);

@@ -96,8 +96,7 @@ double typicality(int mask) {
 int typicalMask(int piece) {
     int best = -1;
     for (int mask = 0; mask < 256; ++mask) {
-        if (borderPiece(neighboursOf(mask)) == piece && (best < 0 || typicality(mask) > typicality(best)))
-            best = mask;
+        if (borderPiece(neighboursOf(mask)) == piece && (best < 0 || typicality(mask) > typicality(best))) best = mask;
     }
     return best;
 }
@@ -299,8 +298,8 @@ Neighbours neighboursOf(int mask) {
 }
 
 int maskOf(const Neighbours& a) {
-    return int(a.n) | int(a.s) << 1 | int(a.w) << 2 | int(a.e) << 3 | int(a.ne) << 4 | int(a.nw) << 5 |
-           int(a.se) << 6 | int(a.sw) << 7;
+    return int(a.n) | int(a.s) << 1 | int(a.w) << 2 | int(a.e) << 3 | int(a.ne) << 4 | int(a.nw) << 5 | int(a.se) << 6 |
+           int(a.sw) << 7;
 }
 
 int borderPiece(const Neighbours& around) {
@@ -317,10 +316,10 @@ bool isPastedPiece(int piece) {
 }
 
 Offset pasteOffset(int piece) {
-    static constexpr int dx[kPieceCount + 1] = {0, 0, 0, -18, 46, -18, 0, 0, -18, 46, -18, 0, 0,
-                                                46, -18, 0, 0, -18, 0, 0, -18, 0, 0, 0, 0};
-    static constexpr int dy[kPieceCount + 1] = {0, -18, 46, 0, 0, -18, -18, 0, 0, 0, 0, 0, 0,
-                                                -1, -1, 0, 0, -2, -2, -18, -18, 0, 0, 0, 0};
+    static constexpr int dx[kPieceCount + 1] = {0,  0,   0, -18, 46,  -18, 0, 0,   -18, 46, -18, 0, 0,
+                                                46, -18, 0, 0,   -18, 0,   0, -18, 0,   0,  0,   0};
+    static constexpr int dy[kPieceCount + 1] = {0,  -18, 46, 0, 0,  -18, -18, 0,   0, 0, 0, 0, 0,
+                                                -1, -1,  0,  0, -2, -2,  -18, -18, 0, 0, 0, 0};
     return {dx[piece], dy[piece]};
 }
 
@@ -383,7 +382,8 @@ std::vector<FrameDraw> framePlan(const std::vector<PlacedCell>& cells) {
         int count = 0;
         for (; it != byColumn.end() && it->first == x && it->second == top + count * kCell; ++it) ++count;
         for (int done = 0; done < count; done += kStripCount)
-            plan.push_back({FrameDraw::kStrip, std::min(count - done, kStripCount), x - 56, top + done * kCell - 98, -1});
+            plan.push_back(
+                {FrameDraw::kStrip, std::min(count - done, kStripCount), x - 56, top + done * kCell - 98, -1});
     }
     return plan;
 }

@@ -10,11 +10,11 @@
 
 namespace boardframe {
 
-constexpr int kCell = 48;          // raster pitch of the board
-constexpr int kBand = 18;          // width of the moulding outside the cells, soft shadow included
+constexpr int kCell = 48;            // raster pitch of the board
+constexpr int kBand = 18;            // width of the moulding outside the cells, soft shadow included
 constexpr double kSolidBand = 16.8;  // the moulding is opaque up to here, then fades out
-constexpr int kPieceCount = 24;    // border pieces 1..24
-constexpr int kStripCount = 11;    // column strips for 1..11 cells
+constexpr int kPieceCount = 24;      // border pieces 1..24
+constexpr int kStripCount = 11;      // column strips for 1..11 cells
 
 // The level picture holding the pasted pieces and the strips, and where the game draws it.
 constexpr int kLevelX = 32, kLevelY = 74, kLevelWidth = 960, kLevelHeight = 620;

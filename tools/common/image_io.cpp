@@ -52,9 +52,7 @@ Bytes encodePng(const RgbaImage& image) {
     return bytes;
 }
 
-void writePng(const std::filesystem::path& path, const RgbaImage& image) {
-    writeFile(path, encodePng(image));
-}
+void writePng(const std::filesystem::path& path, const RgbaImage& image) { writeFile(path, encodePng(image)); }
 
 namespace {
 
@@ -62,8 +60,7 @@ Bytes rgbRows(const RgbaImage& image) {
     Bytes rgb;
     rgb.reserve(image.pixels.size() / 4 * 3);
     for (size_t i = 0; i < image.pixels.size(); i += 4) {
-        rgb.insert(rgb.end(), image.pixels.begin() + std::ptrdiff_t(i),
-                   image.pixels.begin() + std::ptrdiff_t(i + 3));
+        rgb.insert(rgb.end(), image.pixels.begin() + std::ptrdiff_t(i), image.pixels.begin() + std::ptrdiff_t(i + 3));
     }
     return rgb;
 }

@@ -71,9 +71,7 @@ Rasterizer::Rasterizer(const std::filesystem::path& ttf, int pixelSize, double s
 
 Rasterizer::~Rasterizer() = default;
 
-bool Rasterizer::hasGlyph(std::uint32_t code) const {
-    return FT_Get_Char_Index(m_ft->face, code) != 0;
-}
+bool Rasterizer::hasGlyph(std::uint32_t code) const { return FT_Get_Char_Index(m_ft->face, code) != 0; }
 
 Glyph Rasterizer::render(std::uint32_t code) const {
     check(FT_Load_Char(m_ft->face, code, LOAD_FLAGS), "loading character " + std::to_string(code));

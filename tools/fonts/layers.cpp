@@ -14,9 +14,7 @@ namespace fonts {
 
 namespace {
 
-bool isControlCode(int code) {
-    return code >= 127 && code <= 159;
-}
+bool isControlCode(int code) { return code >= 127 && code <= 159; }
 
 // Room added left of and above every glyph so no face pixel lies before the pen.
 struct Padding {
@@ -36,9 +34,7 @@ Padding paddingFor(const std::vector<Glyph>& glyphs, bool withStroke) {
     return pad;
 }
 
-std::uint8_t mix(std::uint8_t a, std::uint8_t b, double t) {
-    return std::uint8_t(std::lround(a + (b - a) * t));
-}
+std::uint8_t mix(std::uint8_t a, std::uint8_t b, double t) { return std::uint8_t(std::lround(a + (b - a) * t)); }
 
 tools::RgbaImage blankImage(int width, int height) {
     return {width, height, std::vector<std::uint8_t>(std::size_t(width) * std::size_t(height) * 4, 0)};
@@ -109,9 +105,7 @@ Coverage softened(const Coverage& sharp, int radius) {
     return soft;
 }
 
-LayerPicture emptyLayer(int advance) {
-    return {blankImage(1, 1), 0, 0, 0, 0, advance};
-}
+LayerPicture emptyLayer(int advance) { return {blankImage(1, 1), 0, 0, 0, 0, advance}; }
 
 LayerPicture facePicture(const Glyph& glyph, const FontStyle& style, Padding pad, int ascent, int descent,
                          int lineHeight) {
@@ -135,11 +129,15 @@ LayerPicture facePicture(const Glyph& glyph, const FontStyle& style, Padding pad
 }
 
 // A picture of one colour from a coverage map, placed by its own offset from the pen.
-LayerPicture solidLayer(const Coverage& coverage, Rgb colour, double opacity, Padding pad, int advance,
-                        int shiftX, int shiftY) {
+LayerPicture solidLayer(const Coverage& coverage, Rgb colour, double opacity, Padding pad, int advance, int shiftX,
+                        int shiftY) {
     if (coverage.empty()) return emptyLayer(advance);
-    LayerPicture layer{blankImage(coverage.width, coverage.height), pad.x + coverage.left + shiftX,
-                       pad.y + coverage.top + shiftY, coverage.width, coverage.height, advance};
+    LayerPicture layer{blankImage(coverage.width, coverage.height),
+                       pad.x + coverage.left + shiftX,
+                       pad.y + coverage.top + shiftY,
+                       coverage.width,
+                       coverage.height,
+                       advance};
     for (int y = 0; y < coverage.height; ++y) {
         for (int x = 0; x < coverage.width; ++x) {
             paintOver(layer.image, x, y, colour, coverage.at(x, y) / 255.0 * opacity);
@@ -183,14 +181,14 @@ FontData buildFont(const FontStyle& style) {
     font.lineHeight = lineHeightFor(glyphs, pad, rasterizer.ascent(), rasterizer.descent(), style.rimInFace);
     for (int code = FIRST_CODE; code <= LAST_CODE; ++code) {
         const Glyph& glyph = glyphs[std::size_t(code - FIRST_CODE)];
-        GlyphLayers layers{code, facePicture(glyph, style, pad, rasterizer.ascent(), rasterizer.descent(),
-                                             font.lineHeight), {}, {}};
+        GlyphLayers layers{
+            code, facePicture(glyph, style, pad, rasterizer.ascent(), rasterizer.descent(), font.lineHeight), {}, {}};
         const Coverage& outline = glyph.stroked.empty() ? glyph.face : glyph.stroked;
         if (style.borderLayer) layers.border = solidLayer(glyph.stroked, style.dark, 1.0, pad, glyph.advance, 0, 0);
         if (style.shadowLayer) {
             const Coverage soft = outline.empty() ? outline : softened(outline, style.shadowBlur);
-            layers.shadow = solidLayer(soft, {0, 0, 0}, style.shadowOpacity, pad, glyph.advance, style.shadowDx,
-                                       style.shadowDy);
+            layers.shadow =
+                solidLayer(soft, {0, 0, 0}, style.shadowOpacity, pad, glyph.advance, style.shadowDx, style.shadowDy);
         }
         font.glyphs.push_back(std::move(layers));
     }

@@ -19,7 +19,7 @@ struct Rgb {
 struct FontStyle {
     std::filesystem::path ttf;
     int pixelSize = 16;
-    double strokeRadius = 0;  // width of the border (or of the rim baked into the face)
+    double strokeRadius = 0;   // width of the border (or of the rim baked into the face)
     bool borderLayer = false;  // the stroked shape becomes a BORDER layer
     bool rimInFace = false;    // the stroked shape is painted under the face instead
     bool shadowLayer = false;
@@ -29,7 +29,7 @@ struct FontStyle {
     double shadowOpacity = 0;
     Rgb faceTop{255, 255, 255};  // face colour at the top of the line, fading to faceBottom
     Rgb faceBottom{255, 255, 255};
-    Rgb dark{0, 0, 0};           // border or rim colour
+    Rgb dark{0, 0, 0};  // border or rim colour
 };
 
 // One layer picture and the five numbers stored after it: where its top-left corner

@@ -33,8 +33,7 @@ bool isWholeNumber(const std::string& text) {
 // "12-34" into its two numbers.
 bool parseSpread(const std::string& text, PlaySeconds& seconds) {
     const size_t dash = text.find('-');
-    if (dash == std::string::npos || !isWholeNumber(text.substr(0, dash)) ||
-        !isWholeNumber(text.substr(dash + 1))) {
+    if (dash == std::string::npos || !isWholeNumber(text.substr(0, dash)) || !isWholeNumber(text.substr(dash + 1))) {
         return false;
     }
     seconds.low = std::stoi(text.substr(0, dash));
@@ -51,8 +50,7 @@ std::vector<std::string> tableCells(const std::string& line) {
 
 // A level row of eight cells; false for any other line of the file.
 bool parseLevelRow(const std::vector<std::string>& cells, LevelDifficulty& row) {
-    if (cells.size() != 8 || !isWholeNumber(cells[0]) || !isWholeNumber(cells[2]) ||
-        !isWholeNumber(cells[5])) {
+    if (cells.size() != 8 || !isWholeNumber(cells[0]) || !isWholeNumber(cells[2]) || !isWholeNumber(cells[5])) {
         return false;
     }
     row.level = std::stoi(cells[0]);
@@ -73,8 +71,7 @@ constexpr std::array<int, 8> kGridSeconds{5, 10, 20, 30, 60, 120, 300, 600};
 
 int heightOf(int seconds) {
     const double clamped = std::clamp(double(seconds), kLeastSeconds, kMostSeconds);
-    return int(std::lround(std::log(clamped / kLeastSeconds) / std::log(kMostSeconds / kLeastSeconds) *
-                           kPlotHeight));
+    return int(std::lround(std::log(clamped / kLeastSeconds) / std::log(kMostSeconds / kLeastSeconds) * kPlotHeight));
 }
 
 void drawBar(tools::RgbaImage& image, int x, const PlaySeconds& seconds, Rgb colour) {
@@ -82,8 +79,7 @@ void drawBar(tools::RgbaImage& image, int x, const PlaySeconds& seconds, Rgb col
     const int height = heightOf(seconds.median);
     fill(image, x, base - height, kBarWidth, height, colour);
     const int top = base - heightOf(seconds.high);
-    fill(image, x + kBarWidth / 2, top, 1, heightOf(seconds.high) - heightOf(seconds.low) + 1,
-         kWhiskerColour);
+    fill(image, x + kBarWidth / 2, top, 1, heightOf(seconds.high) - heightOf(seconds.low) + 1, kWhiskerColour);
 }
 
 // Grid lines labelled in seconds.
@@ -153,8 +149,7 @@ std::vector<LevelDifficulty> parseDifficultyTable(const std::string& text, const
 }
 
 tools::RgbaImage renderDifficulty(const std::vector<LevelDifficulty>& levels) {
-    tools::RgbaImage image =
-        blankSheet(levelX(kLevelCount + 1) + 8, kTop + kPlotHeight + kBottom);
+    tools::RgbaImage image = blankSheet(levelX(kLevelCount + 1) + 8, kTop + kPlotHeight + kBottom);
     const int chapters = kLevelCount / kLevelsPerChapter;
     for (int chapter = 0; chapter < chapters; ++chapter) drawChapterBand(image, chapter);
     drawScale(image);
@@ -163,8 +158,7 @@ tools::RgbaImage renderDifficulty(const std::vector<LevelDifficulty>& levels) {
         drawBar(image, x, row.fresh, kFreshColour);
         drawBar(image, x + kBarWidth + 1, row.carried, kCarriedColour);
         if (row.level % 5 == 0) {
-            drawNumber(image, x + kBarWidth - numberWidth(row.level) / 2, kTop + kPlotHeight + 8,
-                       row.level);
+            drawNumber(image, x + kBarWidth - numberWidth(row.level) / 2, kTop + kPlotHeight + 8, row.level);
         }
     }
     for (int chapter = 0; chapter < chapters; ++chapter) drawChapterMedians(image, chapter, levels);

@@ -55,9 +55,7 @@ std::string readText(const std::filesystem::path& path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-std::string sourceName(int number) {
-    return "level" + threeDigits(number) + ".txt";
-}
+std::string sourceName(int number) { return "level" + threeDigits(number) + ".txt"; }
 
 std::filesystem::path levelPath(int number) {
     return std::filesystem::path("data/levels") / ("lvla" + threeDigits(number) + ".lvl");

@@ -15,9 +15,7 @@ bool isCell(const LevelSource& level, int row, int column) {
            level.map[size_t(row - 1)][size_t(column - 1)] != kEmpty;
 }
 
-char at(const LevelSource& level, int row, int column) {
-    return level.map[size_t(row - 1)][size_t(column - 1)];
-}
+char at(const LevelSource& level, int row, int column) { return level.map[size_t(row - 1)][size_t(column - 1)]; }
 
 // The game places no cell in file row 1 or file column 1. Row 2 would build cells,
 // but the pre-rendered board picture starts 22 pixels below its top edge, so its cells
@@ -29,8 +27,7 @@ void checkEdges(const LevelSource& level) {
                 continue;
             }
             if (row == 1 || column == 1) {
-                throw LevelError(atPosition(level, row, column,
-                                            "file row 1 and file column 1 never hold a cell"));
+                throw LevelError(atPosition(level, row, column, "file row 1 and file column 1 never hold a cell"));
             }
             if (row == 2) {
                 throw LevelError(atPosition(level, row, column,
@@ -78,8 +75,8 @@ void checkItemSlots(const LevelSource& level) {
         throw LevelError(level.file + ": the board has no cells");
     }
     if (cells + brakes > kItemSlotBudget) {
-        throw LevelError(level.file + ": " + std::to_string(cells) + " cells plus " +
-                         std::to_string(brakes) + " brakes need more than 140 item slots");
+        throw LevelError(level.file + ": " + std::to_string(cells) + " cells plus " + std::to_string(brakes) +
+                         " brakes need more than 140 item slots");
     }
 }
 
@@ -97,9 +94,7 @@ void checkObstacleLevels(const LevelSource& level) {
     }
 }
 
-bool isBlock(char character) {
-    return character == kStone || character == kDoor;
-}
+bool isBlock(char character) { return character == kStone || character == kDoor; }
 
 // The board build makes the blocks from the top down and frees every item below a new block in
 // its column; a lower block cell still holds its gem then, so it is freed and never becomes a block.
@@ -111,8 +106,7 @@ void checkOneBlockPerColumn(const LevelSource& level, int column) {
         }
         if (upper != 0) {
             throw LevelError(atPosition(level, row, column,
-                                        "this block lies below the block in row " +
-                                            std::to_string(upper) +
+                                        "this block lies below the block in row " + std::to_string(upper) +
                                             " and would be lost when the board is built (the "
                                             "block above frees every item below it)"));
         }
@@ -165,11 +159,9 @@ void checkMossReachable(const LevelSource& level) {
                 continue;
             }
             if (lineLength(level, row, column, 0, 1) < 3 && lineLength(level, row, column, 1, 0) < 3) {
-                throw LevelError(atPosition(level, row, column,
-                                            "no row of three can ever cover this moss cell"));
+                throw LevelError(atPosition(level, row, column, "no row of three can ever cover this moss cell"));
             }
-            if (openLinesThrough(level, row, column, 0, 1) == 0 ||
-                openLinesThrough(level, row, column, 1, 0) == 0) {
+            if (openLinesThrough(level, row, column, 0, 1) == 0 || openLinesThrough(level, row, column, 1, 0) == 0) {
                 throw LevelError(atPosition(level, row, column,
                                             "rows of one direction alone cover this moss cell; it "
                                             "needs a line of three across and one down, without "
@@ -211,20 +203,16 @@ bool isFillable(const LevelSource& level, const BlockGrid& breakable, int row, i
         return false;
     }
     for (int above = row - 1; isCell(level, above, column); --above) {
-        if (isBlock(at(level, above, column)) &&
-            !breakable[size_t(above - 1)][size_t(column - 1)]) {
+        if (isBlock(at(level, above, column)) && !breakable[size_t(above - 1)][size_t(column - 1)]) {
             return false;
         }
     }
     return true;
 }
 
-bool hasFillableNeighbour(const LevelSource& level, const BlockGrid& breakable, int row,
-                          int column) {
-    return isFillable(level, breakable, row - 1, column) ||
-           isFillable(level, breakable, row + 1, column) ||
-           isFillable(level, breakable, row, column - 1) ||
-           isFillable(level, breakable, row, column + 1);
+bool hasFillableNeighbour(const LevelSource& level, const BlockGrid& breakable, int row, int column) {
+    return isFillable(level, breakable, row - 1, column) || isFillable(level, breakable, row + 1, column) ||
+           isFillable(level, breakable, row, column - 1) || isFillable(level, breakable, row, column + 1);
 }
 
 // A block breaks only beside a matched gem, and refills stop on the first block above
@@ -236,8 +224,7 @@ void checkBlocksBreakable(const LevelSource& level) {
         for (int row = 1; row <= kRows; ++row) {
             for (int column = 1; column <= kColumns; ++column) {
                 bool& mark = breakable[size_t(row - 1)][size_t(column - 1)];
-                if (!mark && isBlock(at(level, row, column)) &&
-                    hasFillableNeighbour(level, breakable, row, column)) {
+                if (!mark && isBlock(at(level, row, column)) && hasFillableNeighbour(level, breakable, row, column)) {
                     mark = true;
                     changed = true;
                 }
@@ -246,19 +233,16 @@ void checkBlocksBreakable(const LevelSource& level) {
     }
     for (int row = 1; row <= kRows; ++row) {
         for (int column = 1; column <= kColumns; ++column) {
-            if (isBlock(at(level, row, column)) &&
-                !breakable[size_t(row - 1)][size_t(column - 1)]) {
-                throw LevelError(atPosition(level, row, column,
-                                            "no gem can ever lie beside this block to break it"));
+            if (isBlock(at(level, row, column)) && !breakable[size_t(row - 1)][size_t(column - 1)]) {
+                throw LevelError(atPosition(level, row, column, "no gem can ever lie beside this block to break it"));
             }
         }
     }
 }
 
 bool hasMapCharacter(const LevelSource& level, char wanted) {
-    return std::ranges::any_of(level.map, [wanted](const auto& line) {
-        return std::ranges::find(line, wanted) != line.end();
-    });
+    return std::ranges::any_of(level.map,
+                               [wanted](const auto& line) { return std::ranges::find(line, wanted) != line.end(); });
 }
 
 // Levels 1 and 4 open the help pages on moss and stone blocks, so they must show them.
@@ -279,16 +263,15 @@ void checkGoals(const LevelSource& level) {
     if (level.number == 1 && goals[3] != 0) {
         throw LevelError(where + "level 1 never produces colour 4, so its goal must be 0");
     }
-    if (std::ranges::all_of(goals, [](int goal) { return goal == 0; }) &&
-        !hasMapCharacter(level, kMoss)) {
+    if (std::ranges::all_of(goals, [](int goal) { return goal == 0; }) && !hasMapCharacter(level, kMoss)) {
         throw LevelError(where + "a level without moss needs at least one goal");
     }
     for (int alternating = 0; alternating < 2; ++alternating) {
         for (int other = 2; other < kColours; ++other) {
             const bool produced = !(level.number == 1 && other == 3);
             if (produced && goals[size_t(alternating)] > goals[size_t(other)]) {
-                throw LevelError(where + "colour " + std::to_string(alternating + 1) +
-                                 " asks for more than colour " + std::to_string(other + 1));
+                throw LevelError(where + "colour " + std::to_string(alternating + 1) + " asks for more than colour " +
+                                 std::to_string(other + 1));
             }
         }
     }

@@ -26,10 +26,10 @@ constexpr std::array<Rgb, kColours> kGemColours{
 
 Rgb cellColour(char character) {
     switch (character) {
-    case kMoss: return {96, 168, 64};
-    case kStone: return {78, 86, 112};
-    case kDoor: return {196, 110, 40};
-    default: return {236, 226, 204};
+        case kMoss: return {96, 168, 64};
+        case kStone: return {78, 86, 112};
+        case kDoor: return {196, 110, 40};
+        default: return {236, 226, 204};
     }
 }
 
@@ -40,11 +40,8 @@ void drawMap(tools::RgbaImage& image, int x, int y, const LevelSource& level) {
         for (int column = 0; column < kColumns; ++column) {
             const char character = level.map[size_t(row)][size_t(column)];
             const bool playable = row > 1 && column > 0;
-            const Rgb colour = character != kEmpty ? cellColour(character)
-                               : playable          ? Rgb{14, 14, 20}
-                                                   : Rgb{6, 6, 8};
-            fill(image, x + column * kCellPixels, y + row * kCellPixels, kCellPixels - 1,
-                 kCellPixels - 1, colour);
+            const Rgb colour = character != kEmpty ? cellColour(character) : playable ? Rgb{14, 14, 20} : Rgb{6, 6, 8};
+            fill(image, x + column * kCellPixels, y + row * kCellPixels, kCellPixels - 1, kCellPixels - 1, colour);
         }
     }
 }
@@ -67,8 +64,7 @@ tools::RgbaImage renderOverview(const std::vector<LevelSource>& levels) {
     const int sheetRows = (lastNumber + kPerRow - 1) / kPerRow;
     tools::RgbaImage image = blankSheet(kPerRow * kTileWidth, sheetRows * kTileHeight);
     for (int row = 0; row < sheetRows; ++row) {
-        fill(image, 0, row * kTileHeight, image.width, kTileHeight,
-             kChapterTints[size_t(row) % kChapterTints.size()]);
+        fill(image, 0, row * kTileHeight, image.width, kTileHeight, kChapterTints[size_t(row) % kChapterTints.size()]);
     }
     for (const LevelSource& level : levels) {
         const int x = ((level.number - 1) % kPerRow) * kTileWidth + kPad;

@@ -55,8 +55,6 @@ void drawNumber(tools::RgbaImage& image, int x, int y, int number, int scale, Rg
     }
 }
 
-int numberWidth(int number, int scale) {
-    return int(std::to_string(number).size()) * 4 * scale - scale;
-}
+int numberWidth(int number, int scale) { return int(std::to_string(number).size()) * 4 * scale - scale; }
 
 }  // namespace levels

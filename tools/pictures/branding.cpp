@@ -128,8 +128,7 @@ void paintStudioPage(Canvas& canvas, const IntroWords& words) {
 }
 
 void paintGemRow(cairo_t* cr) {
-    static constexpr Gem order[] = {Gem::Emerald, Gem::Sapphire, Gem::Ruby, Gem::Topaz,
-                                    Gem::Amethyst};
+    static constexpr Gem order[] = {Gem::Emerald, Gem::Sapphire, Gem::Ruby, Gem::Topaz, Gem::Amethyst};
     for (int k = -2; k <= 2; ++k) {
         const Point at{512.0 + k * 128, 604.0 - k * k * 10};
         paintGlow(cr, at, 95, palette::glow, 0.3);

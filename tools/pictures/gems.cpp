@@ -76,22 +76,22 @@ Outline amethystOutline() {
 
 Outline outlineOf(Gem gem) {
     switch (gem) {
-    case Gem::Ruby: return circleOutline(16, 0.88, -M_PI / 2);
-    case Gem::Emerald: return emeraldOutline();
-    case Gem::Sapphire: return sapphireOutline();
-    case Gem::Topaz: return topazOutline();
-    case Gem::Amethyst: return amethystOutline();
+        case Gem::Ruby: return circleOutline(16, 0.88, -M_PI / 2);
+        case Gem::Emerald: return emeraldOutline();
+        case Gem::Sapphire: return sapphireOutline();
+        case Gem::Topaz: return topazOutline();
+        case Gem::Amethyst: return amethystOutline();
     }
     return {};
 }
 
 const palette::GemColours& coloursOf(Gem gem) {
     switch (gem) {
-    case Gem::Ruby: return palette::ruby;
-    case Gem::Emerald: return palette::emerald;
-    case Gem::Sapphire: return palette::sapphire;
-    case Gem::Topaz: return palette::topaz;
-    case Gem::Amethyst: return palette::amethyst;
+        case Gem::Ruby: return palette::ruby;
+        case Gem::Emerald: return palette::emerald;
+        case Gem::Sapphire: return palette::sapphire;
+        case Gem::Topaz: return palette::topaz;
+        case Gem::Amethyst: return palette::amethyst;
     }
     return palette::ruby;
 }
@@ -146,10 +146,9 @@ void paintFacets(cairo_t* cr, const Outline& outer, const Outline& inner, Colour
     }
 }
 
-void paintTable(cairo_t* cr, const Outline& table, Point centre, double radius,
-                const palette::GemColours& colours) {
-    Pattern body(cairo_pattern_create_linear(centre.x - radius * 0.5, centre.y - radius * 0.5,
-                                             centre.x + radius * 0.5, centre.y + radius * 0.5));
+void paintTable(cairo_t* cr, const Outline& table, Point centre, double radius, const palette::GemColours& colours) {
+    Pattern body(cairo_pattern_create_linear(centre.x - radius * 0.5, centre.y - radius * 0.5, centre.x + radius * 0.5,
+                                             centre.y + radius * 0.5));
     addStop(body.get(), 0.0, colours.light);
     addStop(body.get(), 0.45, colours.base);
     addStop(body.get(), 1.0, mix(colours.base, colours.light, 0.35));
@@ -164,8 +163,7 @@ void paintTable(cairo_t* cr, const Outline& table, Point centre, double radius,
     cairo_save(cr);
     polygon(cr, table);
     cairo_clip(cr);
-    paintGlow(cr, {centre.x + radius * 0.22, centre.y + radius * 0.26}, radius * 0.5,
-              colours.light, 0.55);
+    paintGlow(cr, {centre.x + radius * 0.22, centre.y + radius * 0.26}, radius * 0.5, colours.light, 0.55);
     cairo_restore(cr);
 }
 
@@ -203,8 +201,7 @@ void paintGem(cairo_t* cr, Gem gem, Point centre, double radius) {
 }
 
 void paintHeartGem(cairo_t* cr, Point centre, double radius) {
-    static constexpr Gem cycle[] = {Gem::Ruby, Gem::Topaz, Gem::Emerald, Gem::Sapphire,
-                                    Gem::Amethyst};
+    static constexpr Gem cycle[] = {Gem::Ruby, Gem::Topaz, Gem::Emerald, Gem::Sapphire, Gem::Amethyst};
     const Outline unit = circleOutline(10, 0.96, -M_PI / 2);
     const Outline outer = placed(unit, centre, radius);
     const Outline inner = placed(tableOf(unit, 0.5), centre, radius);
@@ -215,8 +212,7 @@ void paintHeartGem(cairo_t* cr, Point centre, double radius) {
     cairo_set_line_width(cr, std::max(1.0, radius * 0.10));
     setColour(cr, palette::outline);
     cairo_stroke(cr);
-    paintFacets(cr, outer, inner,
-                [&](size_t i) -> const palette::GemColours& { return coloursOf(cycle[i % 5]); });
+    paintFacets(cr, outer, inner, [&](size_t i) -> const palette::GemColours& { return coloursOf(cycle[i % 5]); });
     paintTable(cr, inner, centre, radius, heart);
     paintSparkle(cr, {centre.x - radius * 0.26, centre.y - radius * 0.32}, radius * 0.3);
 }

@@ -6,9 +6,7 @@
 
 namespace pictures {
 
-void setColour(cairo_t* cr, Colour c, double alpha) {
-    cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha);
-}
+void setColour(cairo_t* cr, Colour c, double alpha) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
 
 void addStop(cairo_pattern_t* pattern, double offset, Colour c, double alpha) {
     cairo_pattern_add_color_stop_rgba(pattern, offset, c.r, c.g, c.b, alpha);
@@ -66,9 +64,14 @@ void paintBall(cairo_t* cr, Point centre, double radius, Colour light, Colour da
 void paintSparkle(cairo_t* cr, Point at, double size) {
     paintGlow(cr, at, size * 1.2, palette::cream, 0.8);
     const double waist = size * 0.18;
-    polygon(cr, {{at.x, at.y - size}, {at.x + waist, at.y - waist}, {at.x + size, at.y},
-                 {at.x + waist, at.y + waist}, {at.x, at.y + size}, {at.x - waist, at.y + waist},
-                 {at.x - size, at.y}, {at.x - waist, at.y - waist}});
+    polygon(cr, {{at.x, at.y - size},
+                 {at.x + waist, at.y - waist},
+                 {at.x + size, at.y},
+                 {at.x + waist, at.y + waist},
+                 {at.x, at.y + size},
+                 {at.x - waist, at.y + waist},
+                 {at.x - size, at.y},
+                 {at.x - waist, at.y - waist}});
     cairo_set_source_rgba(cr, 1, 1, 1, 0.95);
     cairo_fill(cr);
 }
@@ -137,8 +140,7 @@ namespace {
 
 // A soft shadow of the text: its path filled dark on a layer of its own, blurred,
 // then painted onto the canvas before the letters themselves are drawn.
-void paintTextShadow(Canvas& canvas, const Font& font, const std::string& text, Point at,
-                     double blur, double alpha) {
+void paintTextShadow(Canvas& canvas, const Font& font, const std::string& text, Point at, double blur, double alpha) {
     Canvas shadow(canvas.width(), canvas.height());
     cairo_t* cr = shadow.cr();
     cairo_move_to(cr, centredTextX(cr, font, text, at.x), at.y);
@@ -158,11 +160,10 @@ void textPath(cairo_t* cr, const Font& font, const std::string& text, Point cent
 
 }  // namespace
 
-void paintText(Canvas& canvas, const Font& font, const std::string& text, Point centreBaseline,
-               Colour colour) {
+void paintText(Canvas& canvas, const Font& font, const std::string& text, Point centreBaseline, Colour colour) {
     const double offset = font.size * 0.06;
-    paintTextShadow(canvas, font, text, {centreBaseline.x + offset, centreBaseline.y + offset},
-                    font.size * 0.06 + 1, 0.85);
+    paintTextShadow(canvas, font, text, {centreBaseline.x + offset, centreBaseline.y + offset}, font.size * 0.06 + 1,
+                    0.85);
     cairo_t* cr = canvas.cr();
     textPath(cr, font, text, centreBaseline);
     setColour(cr, colour);
@@ -171,8 +172,7 @@ void paintText(Canvas& canvas, const Font& font, const std::string& text, Point 
 
 namespace {
 
-void goldExtrusion(cairo_t* cr, const Font& font, const std::string& text, Point at,
-                   double depth) {
+void goldExtrusion(cairo_t* cr, const Font& font, const std::string& text, Point at, double depth) {
     textPath(cr, font, text, {at.x + depth * 0.45, at.y + depth});
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_width(cr, font.size * 0.045);
@@ -212,10 +212,8 @@ void goldFace(cairo_t* cr, const Font& font, const std::string& text, Point at) 
 
 }  // namespace
 
-void paintGoldTitle(Canvas& canvas, const Font& font, const std::string& text,
-                    Point centreBaseline, double depth) {
-    paintTextShadow(canvas, font, text,
-                    {centreBaseline.x + depth * 0.8, centreBaseline.y + depth * 1.6},
+void paintGoldTitle(Canvas& canvas, const Font& font, const std::string& text, Point centreBaseline, double depth) {
+    paintTextShadow(canvas, font, text, {centreBaseline.x + depth * 0.8, centreBaseline.y + depth * 1.6},
                     depth * 0.8 + 2, 0.8);
     goldExtrusion(canvas.cr(), font, text, centreBaseline, depth);
     goldFace(canvas.cr(), font, text, centreBaseline);

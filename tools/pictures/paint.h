@@ -60,12 +60,10 @@ double inkWidth(cairo_t* cr, const Font& font, const std::string& text);
 double centredTextX(cairo_t* cr, const Font& font, const std::string& text, double cx);
 
 // Plain centred lettering with a soft dark shadow below it.
-void paintText(Canvas& canvas, const Font& font, const std::string& text, Point centreBaseline,
-               Colour colour);
+void paintText(Canvas& canvas, const Font& font, const std::string& text, Point centreBaseline, Colour colour);
 
 // Large gold lettering with a blurred shadow, a bronze extrusion `depth` px deep,
 // a dark outline and a glossy gold face.
-void paintGoldTitle(Canvas& canvas, const Font& font, const std::string& text,
-                    Point centreBaseline, double depth);
+void paintGoldTitle(Canvas& canvas, const Font& font, const std::string& text, Point centreBaseline, double depth);
 
 }  // namespace pictures

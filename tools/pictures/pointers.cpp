@@ -25,8 +25,7 @@ void paintShadow(Canvas& canvas, Outline outline) {
 }
 
 // A dark outline around the shape, filled with `fill`.
-void paintOutlined(cairo_t* cr, const std::vector<Point>& shape, double lineWidth,
-                   cairo_pattern_t* fill) {
+void paintOutlined(cairo_t* cr, const std::vector<Point>& shape, double lineWidth, cairo_pattern_t* fill) {
     polygon(cr, shape);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_width(cr, lineWidth);
@@ -37,8 +36,7 @@ void paintOutlined(cairo_t* cr, const std::vector<Point>& shape, double lineWidt
 }
 
 std::vector<Point> arrowShape() {
-    return {{1.5, 1.5},   {1.5, 22.5},  {6.5, 18.0}, {10.2, 26.6},
-            {14.2, 24.9}, {10.6, 16.6}, {17.2, 16.6}};
+    return {{1.5, 1.5}, {1.5, 22.5}, {6.5, 18.0}, {10.2, 26.6}, {14.2, 24.9}, {10.6, 16.6}, {17.2, 16.6}};
 }
 
 void paintArrow(Canvas& canvas) {
@@ -66,10 +64,9 @@ Point keyPoint(Point local) {
 }
 
 std::vector<Point> keyShape() {
-    const std::vector<Point> local = {
-        {0.0, 0.0}, {2.0, -1.9}, {24.0, -1.9}, {24.0, 1.9}, {10.5, 1.9}, {10.5, 7.0},
-        {7.5, 7.0}, {7.5, 4.6},  {5.5, 4.6},   {5.5, 7.0},  {2.5, 7.0},  {2.5, 1.9},
-        {1.9, 1.9}};
+    const std::vector<Point> local = {{0.0, 0.0},  {2.0, -1.9}, {24.0, -1.9}, {24.0, 1.9}, {10.5, 1.9},
+                                      {10.5, 7.0}, {7.5, 7.0},  {7.5, 4.6},   {5.5, 4.6},  {5.5, 7.0},
+                                      {2.5, 7.0},  {2.5, 1.9},  {1.9, 1.9}};
     std::vector<Point> turned;
     for (const Point& p : local) {
         turned.push_back(keyPoint(p));
@@ -88,8 +85,7 @@ void paintKeyBow(cairo_t* cr, Point centre) {
     cairo_set_source(cr, gold.get());
     cairo_fill(cr);
     cairo_arc(cr, centre.x, centre.y, 3.0, 0, 2 * M_PI);
-    Pattern ruby(cairo_pattern_create_radial(centre.x - 1, centre.y - 1, 0.3, centre.x,
-                                             centre.y, 3.0));
+    Pattern ruby(cairo_pattern_create_radial(centre.x - 1, centre.y - 1, 0.3, centre.x, centre.y, 3.0));
     addStop(ruby.get(), 0.0, palette::ruby.light);
     addStop(ruby.get(), 0.5, palette::ruby.base);
     addStop(ruby.get(), 1.0, palette::ruby.dark);

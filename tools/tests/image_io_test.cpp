@@ -38,8 +38,7 @@ TEST(ImageIo, JpegHasTheSizeAndRoughlyTheColourWritten) {
 }
 
 TEST(ImageIo, WritingIntoAnUnwritablePlaceThrows) {
-    EXPECT_THROW(tools::writeFile("/proc/pendrel-no-such-folder/file.bin", {1, 2, 3}),
-                 std::exception);
+    EXPECT_THROW(tools::writeFile("/proc/pendrel-no-such-folder/file.bin", {1, 2, 3}), std::exception);
 }
 
 TEST(Canvas, ExportUnpremultipliesAlpha) {

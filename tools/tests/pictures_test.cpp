@@ -29,8 +29,7 @@ void writeAll(const std::filesystem::path& out) {
 }
 
 std::vector<std::string> splashLines() {
-    const tools::Bytes bytes =
-        readBytes(std::filesystem::path(PENDREL_ASSETS_DIR) / "branding/splashconfig.txt");
+    const tools::Bytes bytes = readBytes(std::filesystem::path(PENDREL_ASSETS_DIR) / "branding/splashconfig.txt");
     const std::string text(bytes.begin(), bytes.end());
     EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
     std::vector<std::string> lines;
@@ -106,9 +105,9 @@ std::string introErrorOf(const std::string& source) {
 }
 
 TEST(IntroWords, ReadsTheSixTextsAndRefusesMalformedSourcesNamingTheLine) {
-    const pictures::IntroWords words =
-        pictures::parseIntroWords("# comment\r\n\r\nteam = Das Team\r\npresents=zeigt\nsubtitle=Ein Spiel\n"
-                                  "go=Los!\nvictory=Geschafft\nvictoryline=Hell\n");
+    const pictures::IntroWords words = pictures::parseIntroWords(
+        "# comment\r\n\r\nteam = Das Team\r\npresents=zeigt\nsubtitle=Ein Spiel\n"
+        "go=Los!\nvictory=Geschafft\nvictoryline=Hell\n");
     EXPECT_EQ(words.team, "Das Team");
     EXPECT_EQ(words.presents, "zeigt");
     EXPECT_EQ(words.subtitle, "Ein Spiel");
@@ -165,8 +164,7 @@ TEST(Pictures, IconStartsWithA32PixelEntryAndEveryEntryDecodes) {
         const uint32_t size = littleEndian(ico, entry + 8, 4);
         const uint32_t offset = littleEndian(ico, entry + 12, 4);
         ASSERT_LE(size_t(offset) + size, ico.size());
-        const tools::RgbaImage picture =
-            decodePng(tools::Bytes(ico.begin() + offset, ico.begin() + offset + size));
+        const tools::RgbaImage picture = decodePng(tools::Bytes(ico.begin() + offset, ico.begin() + offset + size));
         EXPECT_EQ(picture.width, ico[entry]);
         EXPECT_EQ(picture.height, ico[entry + 1]);
     }

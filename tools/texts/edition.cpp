@@ -32,9 +32,7 @@ std::vector<std::string> splitLines(const std::string& text) {
     return lines;
 }
 
-bool isDrawable(char32_t c) {
-    return (c >= 32 && c <= 126) || (c >= 160 && c <= 255);
-}
+bool isDrawable(char32_t c) { return (c >= 32 && c <= 126) || (c >= 160 && c <= 255); }
 
 // Decodes one UTF-8 line into Latin-1 bytes, refusing what the fonts cannot draw.
 std::string toLatin1(const std::string& line, std::size_t number) {

@@ -9,9 +9,7 @@
 
 namespace {
 
-tools::Bytes bytesOf(const std::string& text) {
-    return tools::Bytes(text.begin(), text.end());
-}
+tools::Bytes bytesOf(const std::string& text) { return tools::Bytes(text.begin(), text.end()); }
 
 tools::Bytes readAsset(const std::string& name) {
     std::ifstream in(std::filesystem::path(PENDREL_ASSETS_DIR) / "texts" / name, std::ios::binary);
@@ -46,8 +44,12 @@ TEST(TextEditions, BothShippedEditionsCompileAgainstTheKeyList) {
 }
 
 TEST(TextEditions, WritesLatin1WithCrLfAndKeepsComments) {
-    EXPECT_EQ(compiled("\xEF\xBB\xBF# Kommentar\r\nok=Gr\xC3\xBC\xC3\x9F" "e = fine\r\n\r\nback=Zur\xC3\xBC" "ck\r\n"),
-              "# Kommentar\r\nok=Gr\xFC\xDF" "e = fine\r\n\r\nback=Zur\xFC" "ck\r\n");
+    EXPECT_EQ(compiled("\xEF\xBB\xBF# Kommentar\r\nok=Gr\xC3\xBC\xC3\x9F"
+                       "e = fine\r\n\r\nback=Zur\xC3\xBC"
+                       "ck\r\n"),
+              "# Kommentar\r\nok=Gr\xFC\xDF"
+              "e = fine\r\n\r\nback=Zur\xFC"
+              "ck\r\n");
 }
 
 TEST(TextEditions, RefusesSourcesBreakingARule) {

@@ -57,9 +57,7 @@ FrameSet loadFrame() {
     return frame;
 }
 
-tools::RgbaImage transparentScreen() {
-    return {1024, 768, std::vector<uint8_t>(size_t(1024) * 768 * 4, 0)};
-}
+tools::RgbaImage transparentScreen() { return {1024, 768, std::vector<uint8_t>(size_t(1024) * 768 * 4, 0)}; }
 
 // Distance from a pixel centre to the nearest cell's 48x48 area (0 inside one).
 double distanceToBoard(const std::vector<RasterCell>& cells, int x, int y) {
@@ -83,7 +81,8 @@ const std::vector<Shape> kRegularShapes{
     {"ring", {"", " ######", " ######", " ##  ##", " ##  ##", " ######", " ######"}},
     {"staircase", {"", " ###", " #####", "   #####", "     #####", "       ####", "         ##", "         ##"}},
     {"steep staircase", {"", " ##", " ##", " ###", " ###", " ####", " ####"}},
-    {"notches", {"", " ##  ##  ##", " ##  ##  ##", " ##########", " ####  ####", " ####  ####", " ##########", " ##########"}},
+    {"notches",
+     {"", " ##  ##  ##", " ##  ##  ##", " ##########", " ####  ####", " ####  ####", " ##########", " ##########"}},
     {"islands", {"", " ##   ###", " ##   ###", "       ##   ##", "  ##   ##   ##", "  ##"}},
 };
 
@@ -146,7 +145,8 @@ TEST(ColumnStrips, FollowEachRunOfAColumnWithAGap) {
     renderBoard(screen, cells, loadFrame(), {});
     for (int row : {3, 4, 8, 9}) EXPECT_GE(alphaAtCell(screen, 3, row), 200) << "tile missing under row " << row;
     EXPECT_EQ(alphaAtCell(screen, 3, 6), 0) << "tile drawn in the gap";
-    for (int row = 3; row <= 13; ++row) EXPECT_GE(alphaAtCell(screen, 8, row), 200) << "twelve-cell column, row " << row;
+    for (int row = 3; row <= 13; ++row)
+        EXPECT_GE(alphaAtCell(screen, 8, row), 200) << "twelve-cell column, row " << row;
 }
 
 TEST(ColumnStrips, StackOneTilePerCell) {

@@ -43,8 +43,7 @@ TEST(LevelFiles, EachMapCharacterBecomesItsCodeMinusOneInRowOrder) {
 }
 
 TEST(LevelFiles, TheGoalTableHoldsFiveCountsPerLevelInTurn) {
-    const std::vector<levels::LevelSource> two{parse(blockMap(), 1, "1 2 3 0 5"),
-                                               parse(blockMap(), 2, "6 7 8 9 300")};
+    const std::vector<levels::LevelSource> two{parse(blockMap(), 1, "1 2 3 0 5"), parse(blockMap(), 2, "6 7 8 9 300")};
     const tools::Bytes bytes = levels::encodeGoalTable(two);
     ASSERT_EQ(bytes.size(), 40u);
     const std::vector<int> expected{1, 2, 3, 0, 5, 6, 7, 8, 9, 300};
@@ -69,8 +68,7 @@ TEST(LevelFiles, TheShippedLevelsKeepEveryRule) {
     auto chapterGoals = [&](int chapter) {
         int total = 0;
         for (int level = chapter * 10; level < chapter * 10 + 10; ++level) {
-            total += std::accumulate(shipped[size_t(level)].goals.begin(),
-                                     shipped[size_t(level)].goals.end(), 0);
+            total += std::accumulate(shipped[size_t(level)].goals.begin(), shipped[size_t(level)].goals.end(), 0);
         }
         return total;
     };

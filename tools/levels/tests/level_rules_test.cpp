@@ -21,36 +21,30 @@ std::string refusal(const levels::LevelSource& level) {
     return "";
 }
 
-std::string refusal(const std::vector<std::string>& map, int number = 10,
-                    const std::string& goals = "5 5 8 8 8") {
+std::string refusal(const std::vector<std::string>& map, int number = 10, const std::string& goals = "5 5 8 8 8") {
     return refusal(parse(map, number, goals));
 }
 
-TEST(LevelRules, AValidBoardPasses) {
-    EXPECT_EQ(refusal(blockMap()), "");
-}
+TEST(LevelRules, AValidBoardPasses) { EXPECT_EQ(refusal(blockMap()), ""); }
 
 TEST(LevelRules, BoardsStayInsideRowsThreeToThirteenAndColumnsTwoToTwenty) {
     auto inRowOne = blockMap();
     put(inRowOne, 1, 5, 'o');
     put(inRowOne, 2, 5, 'o');
-    EXPECT_EQ(refusal(inRowOne),
-              "test.txt row 1 column 5: file row 1 and file column 1 never hold a cell");
+    EXPECT_EQ(refusal(inRowOne), "test.txt row 1 column 5: file row 1 and file column 1 never hold a cell");
     auto inColumnOne = blockMap();
     put(inColumnOne, 4, 1, 'm');
     EXPECT_NE(refusal(inColumnOne).find("row 4 column 1:"), std::string::npos);
     auto inRowTwo = blockMap();
     put(inRowTwo, 2, 8, 'o');
-    EXPECT_EQ(
-        refusal(inRowTwo),
-        "test.txt row 2 column 8: boards start at file row 3; row 2 is cut off under the top bar");
+    EXPECT_EQ(refusal(inRowTwo),
+              "test.txt row 2 column 8: boards start at file row 3; row 2 is cut off under the top bar");
 }
 
 TEST(LevelRules, AColumnIsOneUnbrokenRun) {
     auto gap = blockMap();
     put(gap, 5, 4, '.');
-    EXPECT_NE(refusal(gap).find(
-                  "test.txt row 6 column 4: the cells of a column must form one unbroken run"),
+    EXPECT_NE(refusal(gap).find("test.txt row 6 column 4: the cells of a column must form one unbroken run"),
               std::string::npos);
     auto separate = blockMap();
     put(separate, 12, 6, 'o');
@@ -84,8 +78,7 @@ TEST(LevelRules, CellsAndBrakesFitTheItemSlots) {
     EXPECT_EQ(refusal(map), "") << "126 cells and 14 brakes use exactly 140 slots";
     put(map, 12, 8, 'o');
     EXPECT_EQ(refusal(map), "test.txt: 127 cells plus 14 brakes need more than 140 item slots");
-    EXPECT_EQ(refusal(std::vector<std::string>(13, std::string(20, '.'))),
-              "test.txt: the board has no cells");
+    EXPECT_EQ(refusal(std::vector<std::string>(13, std::string(20, '.'))), "test.txt: the board has no cells");
 }
 
 TEST(LevelRules, StoneBlocksStartOnLevelFour) {
@@ -108,8 +101,7 @@ TEST(LevelRules, EveryMossCellLiesInALineAcrossAndALineDown) {
     put(map, 3, 11, 'o');
     put(map, 4, 10, 'o');
     put(map, 4, 11, 'o');
-    EXPECT_EQ(refusal(map),
-              "test.txt row 3 column 10: no row of three can ever cover this moss cell");
+    EXPECT_EQ(refusal(map), "test.txt row 3 column 10: no row of three can ever cover this moss cell");
     put(map, 5, 10, 'o');
     put(map, 5, 11, 'o');
     EXPECT_EQ(refusal(map),
@@ -122,8 +114,7 @@ TEST(LevelRules, EveryMossCellLiesInALineAcrossAndALineDown) {
     put(corner, 3, 8, 'm');
     EXPECT_EQ(refusal(corner), "") << "a corner: one line across and one down";
     put(corner, 3, 7, 'S');
-    EXPECT_NE(refusal(corner).find("row 3 column 8: rows of one direction alone"),
-              std::string::npos)
+    EXPECT_NE(refusal(corner).find("row 3 column 8: rows of one direction alone"), std::string::npos)
         << "lines through a block do not count";
 }
 
@@ -151,8 +142,7 @@ TEST(LevelRules, EveryBlockCanBeBrokenByAMatchBesideIt) {
         put(lone, row, 10, 'o');
     }
     put(lone, 3, 10, 'S');
-    EXPECT_EQ(refusal(lone),
-              "test.txt row 3 column 10: no gem can ever lie beside this block to break it")
+    EXPECT_EQ(refusal(lone), "test.txt row 3 column 10: no gem can ever lie beside this block to break it")
         << "refills stop on the block, so the cells below it stay empty";
     auto chained = blockMap();
     put(chained, 3, 8, 'D');
@@ -160,15 +150,13 @@ TEST(LevelRules, EveryBlockCanBeBrokenByAMatchBesideIt) {
         put(chained, row, 9, 'o');
     }
     put(chained, 5, 9, 'S');
-    EXPECT_EQ(refusal(chained, 21), "")
-        << "the stone's neighbour fills once the door above it breaks";
+    EXPECT_EQ(refusal(chained, 21), "") << "the stone's neighbour fills once the door above it breaks";
     put(chained, 3, 7, 'S');
     put(chained, 3, 6, 'S');
     put(chained, 3, 5, 'S');
     put(chained, 3, 4, 'S');
     put(chained, 3, 3, 'S');
-    EXPECT_EQ(refusal(chained, 21),
-              "test.txt row 3 column 3: no gem can ever lie beside this block to break it");
+    EXPECT_EQ(refusal(chained, 21), "test.txt row 3 column 3: no gem can ever lie beside this block to break it");
 }
 
 TEST(LevelRules, AColumnHoldsAtMostOneBlock) {
@@ -186,8 +174,7 @@ TEST(LevelRules, AColumnHoldsAtMostOneBlock) {
     auto apart = blockMap();
     put(apart, 3, 7, 'D');
     put(apart, 8, 7, 'S');
-    EXPECT_NE(refusal(apart, 21).find("row 8 column 7: this block lies below the block in row 3"),
-              std::string::npos)
+    EXPECT_NE(refusal(apart, 21).find("row 8 column 7: this block lies below the block in row 3"), std::string::npos)
         << "cells between the blocks do not save the lower one";
     auto sideBySide = blockMap();
     put(sideBySide, 8, 5, 'S');
@@ -207,17 +194,12 @@ TEST(LevelRules, LevelsOneAndFourShowWhatTheirHelpPagesExplain) {
 TEST(LevelRules, GoalsFollowTheColoursTheGameProduces) {
     auto mossy = blockMap();
     put(mossy, 4, 4, 'm');
-    EXPECT_EQ(refusal(mossy, 1, "5 5 8 2 8"),
-              "test.txt goals: level 1 never produces colour 4, so its goal must be 0");
+    EXPECT_EQ(refusal(mossy, 1, "5 5 8 2 8"), "test.txt goals: level 1 never produces colour 4, so its goal must be 0");
     EXPECT_EQ(refusal(mossy, 1, "8 8 8 0 8"), "") << "colour 4 is no yardstick on level 1";
-    EXPECT_EQ(refusal(blockMap(), 10, "9 5 8 8 8"),
-              "test.txt goals: colour 1 asks for more than colour 3");
-    EXPECT_EQ(refusal(blockMap(), 10, "5 5 8 4 8"),
-              "test.txt goals: colour 1 asks for more than colour 4");
-    EXPECT_EQ(refusal(blockMap(), 10, "5 6 8 8 5"),
-              "test.txt goals: colour 2 asks for more than colour 5");
-    EXPECT_EQ(refusal(blockMap(), 10, "0 0 0 0 0"),
-              "test.txt goals: a level without moss needs at least one goal");
+    EXPECT_EQ(refusal(blockMap(), 10, "9 5 8 8 8"), "test.txt goals: colour 1 asks for more than colour 3");
+    EXPECT_EQ(refusal(blockMap(), 10, "5 5 8 4 8"), "test.txt goals: colour 1 asks for more than colour 4");
+    EXPECT_EQ(refusal(blockMap(), 10, "5 6 8 8 5"), "test.txt goals: colour 2 asks for more than colour 5");
+    EXPECT_EQ(refusal(blockMap(), 10, "0 0 0 0 0"), "test.txt goals: a level without moss needs at least one goal");
     EXPECT_EQ(refusal(mossy, 10, "0 0 0 0 0"), "") << "clearing the moss is the goal";
 }
 
@@ -248,15 +230,13 @@ TEST(LevelRules, TheFrameClosesAroundEveryCell) {
               "test.txt row 9 column 5: the frame would have a gap here: a run one cell wide "
               "cannot be framed");
     const auto corner = shapeMap({"##", "##", "  ##", "  ##"});
-    EXPECT_NE(refusal(corner).find("cells touching only at a corner cannot be framed"),
-              std::string::npos);
+    EXPECT_NE(refusal(corner).find("cells touching only at a corner cannot be framed"), std::string::npos);
 }
 
 TEST(LevelRules, StaircasesNeedStepsThePiecesCanFrame) {
     EXPECT_EQ(refusal(shapeMap({"##", "###", "####", "#####", "######"})),
               "test.txt row 4 column 4: the frame would have a gap here");
-    EXPECT_EQ(refusal(shapeMap({"##", "####", "######", "########", "########"})), "")
-        << "two columns a row";
+    EXPECT_EQ(refusal(shapeMap({"##", "####", "######", "########", "########"})), "") << "two columns a row";
     EXPECT_EQ(refusal(shapeMap({"##", "##", "###", "###", "####", "####"})), "") << "two rows a column";
     EXPECT_EQ(refusal(shapeMap({"#### ####", "#########", "#########"})), "")
         << "a notch one cell wide in the top edge";
@@ -276,22 +256,17 @@ TEST(LevelSource, RefusesMalformedText) {
     expectRefusal(levelText(map, "5 5 8 8 8"), "bad.txt row 6 column 7: unknown map character 'x'");
     auto shortRow = blockMap();
     shortRow[4].pop_back();
-    expectRefusal(levelText(shortRow, "5 5 8 8 8"),
-                  "bad.txt line 7: a map row needs exactly 20 characters, found 19");
+    expectRefusal(levelText(shortRow, "5 5 8 8 8"), "bad.txt line 7: a map row needs exactly 20 characters, found 19");
     auto tall = blockMap();
     tall.push_back(std::string(20, '.'));
     expectRefusal(levelText(tall, "5 5 8 8 8"), "bad.txt line 16: more than 13 map rows");
     auto low = blockMap();
     low.pop_back();
     expectRefusal(levelText(low, "5 5 8 8 8"), "bad.txt: the map needs 13 rows, found 12");
-    expectRefusal(levelText(blockMap(), "5 5 8 8"),
-                  "bad.txt line 2: goals need five counts from 0 to 999");
-    expectRefusal(levelText(blockMap(), "5 5 -8 8 8"),
-                  "bad.txt line 2: goals need five counts from 0 to 999");
-    expectRefusal(levelText(blockMap(), "5 5 8 8 8 8"),
-                  "bad.txt line 2: goals need exactly five counts, found more");
-    expectRefusal(levelText(blockMap(), "5 5 8 8 8") + "goals 1 1 1 1 1\r\n",
-                  "bad.txt line 16: a second goals line");
+    expectRefusal(levelText(blockMap(), "5 5 8 8"), "bad.txt line 2: goals need five counts from 0 to 999");
+    expectRefusal(levelText(blockMap(), "5 5 -8 8 8"), "bad.txt line 2: goals need five counts from 0 to 999");
+    expectRefusal(levelText(blockMap(), "5 5 8 8 8 8"), "bad.txt line 2: goals need exactly five counts, found more");
+    expectRefusal(levelText(blockMap(), "5 5 8 8 8") + "goals 1 1 1 1 1\r\n", "bad.txt line 16: a second goals line");
     std::string noGoals;
     for (const auto& line : blockMap()) {
         noGoals += line + "\n";
