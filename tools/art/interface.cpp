@@ -91,12 +91,7 @@ tools::RgbaImage goldFramedButton() {
     cairo_t* cr = canvas.cr();
     paintButtonShadow(cr);
     pictures::roundedRect(cr, 3, kFaceTop, kButtonWidth - 6, kFaceHeight, kFaceHeight / 2.0);
-    Pattern gold = pictures::goldGradient(0, kFaceTop, 0, kFaceTop + kFaceHeight);
-    cairo_set_source(cr, gold.get());
-    cairo_fill_preserve(cr);
-    pictures::setColour(cr, palette::outline);
-    cairo_set_line_width(cr, 1.5);
-    cairo_stroke(cr);
+    pictures::fillGoldOutlined(cr, kFaceTop, kFaceTop + kFaceHeight, 1.5);
     const double inner = kFaceHeight - 2 * kRim;
     paintButtonFace(cr, 3 + kRim, kFaceTop + kRim, kButtonWidth - 6 - 2 * kRim, inner, palette::amethyst.base, -0.1);
     return canvas.pixels();
@@ -172,12 +167,7 @@ tools::RgbaImage checkbox(bool tick) {
 tools::RgbaImage knob() {
     Canvas canvas(28, 28);
     cairo_arc(canvas.cr(), 14, 14, 11, 0, 2 * M_PI);
-    Pattern gold = pictures::goldGradient(0, 3, 0, 25);
-    cairo_set_source(canvas.cr(), gold.get());
-    cairo_fill_preserve(canvas.cr());
-    pictures::setColour(canvas.cr(), palette::outline);
-    cairo_set_line_width(canvas.cr(), 1.5);
-    cairo_stroke(canvas.cr());
+    pictures::fillGoldOutlined(canvas.cr(), 3, 25, 1.5);
     return canvas.pixels();
 }
 
@@ -226,12 +216,7 @@ tools::RgbaImage helpArrow() {
     Canvas canvas(64, 40);
     cairo_t* cr = canvas.cr();
     pictures::polygon(cr, {{60, 20}, {38, 4}, {38, 13}, {4, 13}, {4, 27}, {38, 27}, {38, 36}});
-    Pattern gold = pictures::goldGradient(0, 4, 0, 36);
-    cairo_set_source(cr, gold.get());
-    cairo_fill_preserve(cr);
-    pictures::setColour(cr, palette::outline);
-    cairo_set_line_width(cr, 1.5);
-    cairo_stroke(cr);
+    pictures::fillGoldOutlined(cr, 4, 36, 1.5);
     return canvas.pixels();
 }
 

@@ -21,12 +21,7 @@ namespace {
 // A gold rail along y0..y1 across the whole width, with a dark outline.
 void paintRail(cairo_t* cr, double width, double y0, double y1) {
     cairo_rectangle(cr, -2, y0 + 0.5, width + 4, y1 - y0 - 1);
-    Pattern gold = pictures::goldGradient(0, y0, 0, y1);
-    cairo_set_source(cr, gold.get());
-    cairo_fill_preserve(cr);
-    pictures::setColour(cr, palette::outline);
-    cairo_set_line_width(cr, 1.2);
-    cairo_stroke(cr);
+    pictures::fillGoldOutlined(cr, y0, y1, 1.2);
 }
 
 // Top bar, drawn centred at (512, 44): a glass band for the header texts with a
@@ -55,12 +50,7 @@ tools::RgbaImage clockIcon() {
     Canvas canvas(28, 28);
     cairo_t* cr = canvas.cr();
     cairo_arc(cr, 14, 14, 11.5, 0, 2 * M_PI);
-    Pattern gold = pictures::goldGradient(0, 2, 0, 26);
-    cairo_set_source(cr, gold.get());
-    cairo_fill_preserve(cr);
-    pictures::setColour(cr, palette::outline);
-    cairo_set_line_width(cr, 1.4);
-    cairo_stroke(cr);
+    pictures::fillGoldOutlined(cr, 2, 26, 1.4);
     pictures::paintBall(cr, {14, 14}, 8, palette::cream, mix(palette::cream, palette::goldDeep, 0.35));
     pictures::setColour(cr, palette::outline);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);

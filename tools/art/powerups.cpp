@@ -91,12 +91,7 @@ tools::RgbaImage padlock() {
     cairo_set_line_width(cr, 6);
     cairo_stroke(cr);
     pictures::roundedRect(cr, kMid - 21, kMid, 42, 32, 6);  // body
-    Pattern gold = pictures::goldGradient(0, kMid, 0, kMid + 32);
-    cairo_set_source(cr, gold.get());
-    cairo_fill_preserve(cr);
-    pictures::setColour(cr, palette::outline);
-    cairo_set_line_width(cr, 1.6);
-    cairo_stroke(cr);
+    pictures::fillGoldOutlined(cr, kMid, kMid + 32, 1.6);
     cairo_arc(cr, kMid, kMid + 14, 4, 0, 2 * M_PI);
     cairo_fill(cr);
     return canvas.pixels();

@@ -40,6 +40,15 @@ Pattern goldGradient(double x0, double y0, double x1, double y1) {
     return gold;
 }
 
+void fillGoldOutlined(cairo_t* cr, double top, double bottom, double lineWidth) {
+    Pattern gold = goldGradient(0, top, 0, bottom);
+    cairo_set_source(cr, gold.get());
+    cairo_fill_preserve(cr);
+    setColour(cr, palette::outline);
+    cairo_set_line_width(cr, lineWidth);
+    cairo_stroke(cr);
+}
+
 void paintGlow(cairo_t* cr, Point centre, double radius, Colour colour, double alpha) {
     Pattern glow(cairo_pattern_create_radial(centre.x, centre.y, 0, centre.x, centre.y, radius));
     addStop(glow.get(), 0.0, colour, alpha);

@@ -32,6 +32,9 @@ void polygon(cairo_t* cr, const std::vector<Point>& points);
 // Metallic gold across the box (x0,y0)-(x1,y1): bright at the top, a dark band
 // below the middle, reflected light at the bottom.
 Pattern goldGradient(double x0, double y0, double x1, double y1);
+// Fills the current path with the gold gradient running from `top` down to `bottom` and
+// strokes it with the dark outline `lineWidth` wide; the path is used up.
+void fillGoldOutlined(cairo_t* cr, double top, double bottom, double lineWidth);
 
 // A soft round light of `colour` fading to nothing at `radius` (additive feel).
 void paintGlow(cairo_t* cr, Point centre, double radius, Colour colour, double alpha);
