@@ -188,8 +188,14 @@ enum KeyCode {
     KEY_A = 65,
     KEY_R = 82,
     KEY_Z = 90,
+    KEY_TAB = 9,
+    KEY_LEFT = 37,
+    KEY_UP = 38,
+    KEY_RIGHT = 39,
+    KEY_DOWN = 40,
     KEY_F1 = 112,
-    KEY_F10 = 121
+    KEY_F10 = 121,
+    KEY_F11 = 122
 };
 enum EventId { EVENT_SUSPEND = 257, EVENT_RESUME = 258, EVENT_CLOSE = 259 };
 
@@ -227,6 +233,41 @@ void injectWheel(int notches);
 void injectEvent(int id);
 // Takes pending window-system events into the input state (no-op when headless).
 void pumpEvents();
+
+// --- Game pads ---
+
+// The buttons of a game controller as the game names them, whatever the pad calls them: A is
+// the bottom face button, the triggers count as buttons once pressed past half way.
+enum PadButton {
+    PAD_A = 1,
+    PAD_B,
+    PAD_X,
+    PAD_Y,
+    PAD_BACK,
+    PAD_START,
+    PAD_LEFT_SHOULDER,
+    PAD_RIGHT_SHOULDER,
+    PAD_LEFT_TRIGGER,
+    PAD_RIGHT_TRIGGER,
+    PAD_UP,
+    PAD_DOWN,
+    PAD_LEFT,
+    PAD_RIGHT,
+    PAD_BUTTON_LAST = PAD_RIGHT
+};
+enum PadAxis { PAD_LEFT_X, PAD_LEFT_Y, PAD_RIGHT_X, PAD_RIGHT_Y, PAD_AXIS_COUNT };
+
+// Presses of a pad button on any pad since the last call for it.
+int padHit(int button);
+// 1 while the button is held on any pad.
+int padDown(int button);
+// A stick's position, -1 (left, up) to 1 (right, down); the largest of all pads.
+float padAxis(int axis);
+// True while a pad is plugged in, or once scripted pad input has arrived.
+bool padPresent();
+// The one path of pad input, like the keys': the window system's controllers and the script.
+void injectPadButton(int button, bool down);
+void injectPadAxis(int axis, float value);
 
 // --- Time and random ---
 
