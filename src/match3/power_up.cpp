@@ -22,6 +22,7 @@ namespace {
 constexpr int TOOLTIP_DELAY = 20;
 constexpr float HOVER_HIGHLIGHT = 0.7f;
 constexpr float HOVER_HALF_WIDTH = 50;  // the hover box reaches this far left and right of the centre
+constexpr float FOCUS_HALF_SIZE = 42;   // the focus frame around the button stays on the screen
 
 }  // namespace
 
@@ -166,7 +167,7 @@ int vexaTPowerUp::barPosition() const {
 
 void vexaTPowerUp::offerToKeys() const {
     if (popupRuntime() == 0 && sceneMatch3._winrun == 0 && g_pause == -1)
-        offerTarget({TargetKind::PowerUp, _x, _y, HOVER_HALF_WIDTH - 2, HOVER_HALF_WIDTH - 2, barPosition()});
+        offerTarget({TargetKind::PowerUp, _x, _y, FOCUS_HALF_SIZE, FOCUS_HALF_SIZE, barPosition()});
 }
 
 int vexaTPowerUp::checkHover() {

@@ -137,8 +137,11 @@ int pictureButton(float x, float y, int slot, int layer) {
     return result;
 }
 
+// Offered to the keys like the other buttons only once the scene fades in, so that a new screen's
+// focus is not taken by its close button alone while the rest waits for the fade.
 int closeButton(float x, float y) {
-    offerTarget({TargetKind::Button, x, y, imgCloseHover.W * 0.5f, imgCloseHover.H * 0.5f});
+    if (sceneHandler.FaderDir == FADER_DIR_IN && g_pause == -1)
+        offerTarget({TargetKind::Button, x, y, imgCloseHover.W * 0.5f, imgCloseHover.H * 0.5f});
     if (!pointerStrictlyInside(x, y, imgCloseHover.W * 0.5f, imgCloseHover.H * 0.5f)) {
         imgClose.PaintXY(x, y);
         return 0;

@@ -33,7 +33,8 @@ struct FocusState {
     std::vector<FocusTarget> offered;  // this frame's, so far
     std::vector<FocusTarget> shown;    // the last frame's
     int dialogDepth = 0;
-    bool keys = false;  // keys or a pad drive the pointer
+    bool dialogDrawn = false;  // a dialog was drawn this frame, whether or not it offered targets
+    bool keys = false;         // keys or a pad drive the pointer
     std::optional<FocusTarget> focus;
     std::optional<FocusTarget> sceneFocus;  // the scene's target last focused, for after a dialog
     int putX = -1, putY = -1;               // where the keys last put the pointer
@@ -296,12 +297,12 @@ void followFocus() {
     if (found->layer == 1) state.sceneFocus = found;
 }
 
-// Only a dialog's targets count while it offers any.
-std::vector<FocusTarget> reachable(const std::vector<FocusTarget>& offered) {
-    const bool dialog = std::any_of(offered.begin(), offered.end(), [](const auto& t) { return t.layer == 2; });
+// While a dialog is drawn only its targets count: none while it opens or closes, so that the
+// focus waits for its buttons instead of wandering to what the scene still offers.
+std::vector<FocusTarget> reachable(const std::vector<FocusTarget>& offered, bool dialogDrawn) {
     std::vector<FocusTarget> targets;
     for (const FocusTarget& t : offered)
-        if (!dialog || t.layer == 2) targets.push_back(t);
+        if (!dialogDrawn || t.layer == 2) targets.push_back(t);
     return targets;
 }
 
@@ -338,7 +339,10 @@ void offerTarget(FocusTarget target) {
     state.offered.push_back(target);
 }
 
-void beginDialogTargets() { state.dialogDepth += 1; }
+void beginDialogTargets() {
+    state.dialogDepth += 1;
+    state.dialogDrawn = true;
+}
 void endDialogTargets() { state.dialogDepth = std::max(0, state.dialogDepth - 1); }
 
 std::vector<FocusTarget> focusTargets() { return state.shown; }
@@ -387,9 +391,10 @@ void afterInputSnapshot() {
 }
 
 void drawFocusFrame() {
-    state.shown = reachable(state.offered);
+    state.shown = reachable(state.offered, state.dialogDrawn);
     state.offered.clear();
     state.dialogDepth = 0;
+    state.dialogDrawn = false;
     followFocus();
     showSystemPointer(!state.keys);
     if (state.keys && state.focus && !state.shown.empty() && g_pause == -1) drawCorners(*state.focus);

@@ -25,7 +25,7 @@ enum class Direction { Left, Right, Up, Down };
 // Called by whatever hit-tests the pointer, in the frame it draws itself and could react.
 void offerTarget(FocusTarget target);
 // Called by the popup handler around the open dialog's drawing: targets offered meanwhile are
-// the dialog's, and while a dialog offers any, only they can be reached.
+// the dialog's, and while a dialog is drawn only they can be reached.
 void beginDialogTargets();
 void endDialogTargets();
 

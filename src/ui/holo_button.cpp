@@ -12,6 +12,9 @@ THoloButton roadmapHoloButton;
 namespace {
 constexpr int HOLO_FACE = 1;  // imgButtons slot of "button_holo"
 constexpr int LAST_DISTINCT_WOBBLE_FRAME = 30;
+// The face's pill takes the upper part of its picture, from the top to 5 pixels below the middle;
+// the focus frame marks the pill.
+constexpr int PILL_BELOW_MIDDLE = 5;
 
 vexaTBild& holoFace() { return imgButtons[HOLO_FACE]; }
 
@@ -47,7 +50,10 @@ int THoloButton::Tick(int) {
     setButtonShade(l, grey);
     int result = BUTTON_IDLE;
     const bool reacts = buttonCanReact(l) && dialogSettled();
-    if (reacts) offerTarget({TargetKind::Button, float(x), float(y), float(w), float(h)});
+    const float pillHalfHeight = float(h + PILL_BELOW_MIDDLE) / 2;
+    if (reacts)
+        offerTarget(
+            {TargetKind::Button, float(x), float(y + PILL_BELOW_MIDDLE) - pillHalfHeight, float(w), pillHalfHeight});
     if (reacts && pointerStrictlyInside(float(x), float(y), float(w), float(h))) result = hoverOrClick(float(x));
     drawButtonFace(holoFace(), s, x, y, y - 22, result != BUTTON_IDLE, alpha);
     setColor(grey, grey, grey);

@@ -16,8 +16,11 @@ TEST(FocusTargets, ArrowsPreferTheNeighbourInLineAndStayAtTheEdge) {
     std::vector<FocusTarget> grid;
     for (int row = 0; row < 3; ++row)
         for (int column = 0; column < 3; ++column)
-            if (!(row == 1 && column == 2)) grid.push_back(cell(100 + 48.0f * column, 100 + 48.0f * row, 3 * row + column + 1));
-    auto from = [&](int index) { return *std::find_if(grid.begin(), grid.end(), [&](auto& t) { return t.index == index; }); };
+            if (!(row == 1 && column == 2))
+                grid.push_back(cell(100 + 48.0f * column, 100 + 48.0f * row, 3 * row + column + 1));
+    auto from = [&](int index) {
+        return *std::find_if(grid.begin(), grid.end(), [&](auto& t) { return t.index == index; });
+    };
     auto next = [&](int index, Direction d) {
         int i = nearestTarget(grid, from(index), d);
         return i < 0 ? 0 : grid[size_t(i)].index;
@@ -56,9 +59,11 @@ protected:
         input.Update();
         afterInputSnapshot();
         for (const FocusTarget& t : scene) offerTarget(t);
-        beginDialogTargets();
-        for (const FocusTarget& t : dialog) offerTarget(t);
-        endDialogTargets();
+        if (!dialog.empty()) {
+            beginDialogTargets();
+            for (const FocusTarget& t : dialog) offerTarget(t);
+            endDialogTargets();
+        }
         drawFocusFrame();
     }
 
@@ -69,7 +74,8 @@ protected:
     }
 };
 
-const std::vector<FocusTarget> ROW = {{TargetKind::Button, 200, 600, 60, 20}, {TargetKind::Button, 500, 600, 60, 20},
+const std::vector<FocusTarget> ROW = {{TargetKind::Button, 200, 600, 60, 20},
+                                      {TargetKind::Button, 500, 600, 60, 20},
                                       {TargetKind::Button, 800, 600, 60, 20}};
 
 TEST_F(FocusTest, TheFirstArrowShowsTheTargetNearestThePointerAndTheNextMoves) {
@@ -102,7 +108,8 @@ TEST_F(FocusTest, EnterPressesTheFocusedTargetWithoutAnsweringADialogToo) {
 }
 
 TEST_F(FocusTest, AnOpenDialogKeepsTheFocusAmongItsOwnTargets) {
-    const std::vector<FocusTarget> dialog = {{TargetKind::Button, 400, 480, 60, 20}, {TargetKind::Button, 620, 480, 60, 20}};
+    const std::vector<FocusTarget> dialog = {{TargetKind::Button, 400, 480, 60, 20},
+                                             {TargetKind::Button, 620, 480, 60, 20}};
     frame(ROW, dialog);
     EXPECT_EQ(focusTargets().size(), 2u);
     tap(KEY_DOWN, ROW, dialog);
