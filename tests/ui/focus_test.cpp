@@ -85,9 +85,14 @@ TEST_F(FocusTest, TheFirstArrowShowsTheTargetNearestThePointerAndTheNextMoves) {
     ASSERT_TRUE(focusedTarget());
     EXPECT_EQ(focusedTarget()->x, 500);
     EXPECT_EQ(mouseX(), 500);
+    cls();
     tap(KEY_RIGHT, ROW);
     EXPECT_EQ(mouseX(), 800);
     EXPECT_EQ(mouseY(), 600);
+    // The frame's corners stand 4 pixels outside the target's box, which reaches 60 by 20.
+    const Pixmap shown = grabBackBuffer();
+    EXPECT_GT(shown.at(800 - 64 + 2, 600 - 24 + 1).r, 40) << "the top-left corner follows the focus";
+    EXPECT_EQ(shown.at(500 - 64 + 2, 600 - 24 + 1).r, 0) << "and is gone from the target before";
     injectMouseMove(10, 10);  // the mouse takes over again
     frame(ROW);
     EXPECT_FALSE(keysDrive());
