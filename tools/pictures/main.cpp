@@ -9,5 +9,6 @@ int main(int argc, char** argv) {
         pictures::writePointers(out);
         pictures::writeIcon(out);
         pictures::writeThemeIcons(out, PENDREL_APP_ID);
+        pictures::writeLetterKeys(out);
     });
 }
