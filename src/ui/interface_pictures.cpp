@@ -51,6 +51,8 @@ void loadHelpPictures() {
 void loadButtonPictures() {
     loadCentred(imgButtons[1], u"data/UI/buttons/button_holo.png");
     loadCentred(imgButtons[3], u"data/UI/buttons/button_glas.png");
+    loadCentred(imgButtons[4], u"data/ui/letterkey.png");
+    loadCentred(imgButtons[5], u"data/ui/letterkeywide.png");
     loadCentred(imgButtons[6], u"data/UI/buttons/next.png");
     loadCentred(imgButtons[7], u"data/UI/buttons/previous.png");
     loadCentred(imgClose, u"data/UI/buttons/button_close.png");

@@ -11,7 +11,7 @@
 extern vexaTBild imgOptionsTrack;
 extern vexaTBild imgColl3;  // pointer collision picture of picture buttons and roadmap points
 extern vexaTBild imgNiner, imgHelpTileExpl, imgHelpStoneExpl;
-extern std::array<vexaTBild, 10> imgButtons;  // text button pictures by slot (1, 3, 6, 7)
+extern std::array<vexaTBild, 10> imgButtons;  // text button pictures by slot (1, 3, 6, 7; 4, 5 letter keys)
 extern vexaTBild imgClose, imgCloseHover;
 extern vexaTBild imgCheckbox, imgCheckmark;
 extern std::array<vexaTBild, 11> imgSliderParts;  // slot 10: the slider knob

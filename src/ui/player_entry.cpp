@@ -1,6 +1,8 @@
 // The first-player flow, the main menu's player entry point and the name entry.
 #include "ui/player_entry.h"
 
+#include <vector>
+
 #include "font/game_fonts.h"
 #include "game/globals.h"
 #include "game/shared_state.h"
@@ -8,6 +10,9 @@
 #include "persist/player.h"
 #include "persist/roster.h"
 #include "ui/dialog_parts.h"
+#include "ui/focus.h"
+#include "ui/input.h"
+#include "ui/interface_pictures.h"
 #include "ui/popup.h"
 #include "ui/scene.h"
 #include "ui/scene_handler.h"
@@ -76,6 +81,105 @@ void keepName(void (*savePlayer)()) {
 void saveProfile() { currentPlayer().SaveToDisk(); }
 void saveThroughRoster() { saveCurrentPlayer(g_currentPlayer); }
 
+// A typed character or a letter key's code: Backspace erases, Enter keeps the name, the rest
+// is typed.
+void takeCharacter(String& name, int code, void (*savePlayer)()) {
+    if (code == CHAR_BACKSPACE)
+        eraseCharacter(name);
+    else if (code == CHAR_ENTER)
+        keepName(savePlayer);
+    else if (code > 0)
+        typeCharacter(name, code);
+}
+
+// --- The letter grid a pad types with ---
+
+constexpr int LETTER_KEY_SLOT = 4;  // button pictures: the square key and the wide one
+constexpr int WIDE_KEY_SLOT = 5;
+constexpr float KEY_HALF_HEIGHT = 20;
+constexpr float LETTER_KEY_HALF_WIDTH = 20;
+constexpr float WIDE_KEY_HALF_WIDTH = 42;
+constexpr float KEY_GAP = 4;
+constexpr float ROW_PITCH = 44;
+constexpr float ROW_WIDTH = 568;  // 13 letter keys; the wide keys take two
+constexpr float FIRST_ROW_Y = 318;
+constexpr int CHAR_SPACE = 32;
+// The prompt and the name move up to make room for the grid.
+constexpr float PROMPT_Y = 299, NAME_Y = 363;
+constexpr float PROMPT_Y_OVER_GRID = 230, NAME_Y_OVER_GRID = 262;
+
+struct SpecialKey {
+    int code;
+    const char16_t* caption;
+};
+constexpr SpecialKey SPECIAL_KEYS[] = {
+    {CHAR_SPACE, u"letterspace"}, {CHAR_BACKSPACE, u"lettererase"}, {CHAR_ENTER, u"ok"}};
+
+struct LetterKey {
+    int code;
+    String caption;
+    bool wide = false;
+    float x = 0, y = 0;
+
+    float halfWidth() const { return wide ? WIDE_KEY_HALF_WIDTH : LETTER_KEY_HALF_WIDTH; }
+    float pitch() const { return 2 * halfWidth() + KEY_GAP; }
+};
+
+// Fills the keys into rows no wider than ROW_WIDTH, each centred in the dialog.
+void placeInRows(std::vector<LetterKey>& keys) {
+    float y = FIRST_ROW_Y;
+    for (size_t start = 0; start < keys.size(); y += ROW_PITCH) {
+        size_t end = start;
+        float width = -KEY_GAP;
+        while (end < keys.size() && width + keys[end].pitch() <= ROW_WIDTH) width += keys[end++].pitch();
+        float left = 512 - width / 2;
+        for (size_t i = start; i < end; left += keys[i++].pitch()) {
+            keys[i].x = left + keys[i].halfWidth();
+            keys[i].y = y;
+        }
+        start = end;
+    }
+}
+
+// The edition's letters, then space, erase and ok on wide keys.
+std::vector<LetterKey> letterGrid() {
+    std::vector<LetterKey> keys;
+    for (char16_t letter : dialogText(u"nameletters")) keys.push_back({letter, String(1, letter)});
+    for (const SpecialKey& special : SPECIAL_KEYS) keys.push_back({special.code, dialogText(special.caption), true});
+    placeInRows(keys);
+    return keys;
+}
+
+// One key drawn like a dialog button, lit under the pointer; while the entry is open it reacts
+// and offers itself to the keys and pads. True when it was clicked this frame.
+bool letterKeyClicked(const LetterKey& key, bool open) {
+    if (open) offerTarget({TargetKind::Letter, key.x, key.y, key.halfWidth(), KEY_HALF_HEIGHT, key.code});
+    int state = BUTTON_IDLE;
+    if (open && pointerStrictlyInside(key.x, key.y, key.halfWidth(), KEY_HALF_HEIGHT) && buttonCanReact(DIALOG_LAYER))
+        state = hoverOrClick(key.x);
+    int red = 0, green = 0, blue = 0;
+    getColor(red, green, blue);
+    const float alpha = getAlpha();
+    setButtonShade(DIALOG_LAYER, red);
+    vexaTBild& picture = imgButtons[key.wide ? WIDE_KEY_SLOT : LETTER_KEY_SLOT];
+    const int textY = floatToInt(key.y) - fontText.GetFontHeight() / 2;
+    drawButtonFace(picture, key.caption, floatToInt(key.x), floatToInt(key.y), textY, state != BUTTON_IDLE, alpha);
+    setColor(red, green, blue);
+    setAlpha(alpha);
+    return state == BUTTON_CLICKED;
+}
+
+// The code of the key clicked this frame, 0 for none.
+int letterGridClicked(bool open) {
+    int clicked = 0;
+    for (const LetterKey& key : letterGrid())
+        if (letterKeyClicked(key, open)) clicked = key.code;
+    return clicked;
+}
+
+// Fully open, and no name was kept in this frame: only then do the keys and "back" answer.
+bool entryOpen() { return popupHandler.runtime == POPUP_OPEN && popupHandler.direction != POPUP_CLOSING; }
+
 // Gives the name up: the very first player leaves no player behind; a player the manager
 // began goes back to the manager, where the player chosen before is still current.
 void giveUpName() {
@@ -136,22 +240,22 @@ void startNewCampaign() {
 }
 
 // Enter keeps the name even while the dialog opens. While it closes, nothing more is typed, so
-// the name stays as it was saved.
+// the name stays as it was saved. With a pad the letter grid shows under the name; Escape gives
+// the name up like "back".
 int vexaTPopup::NewPlayer() {
+    keysAreText();
     int typed = direction == POPUP_CLOSING ? 0 : getChar();
     setScale(1, 1);
     box(POPUP_SIZE_BIG, dialogText(u"newplayer"), 0);
     imgPaperCanvas.PaintXY(512, 384);
-    fontText.DrawText(dialogText(u"enterplayername"), 512, 299, 0, 1);
+    const bool grid = padPresent();
+    fontText.DrawText(dialogText(u"enterplayername"), 512, grid ? PROMPT_Y_OVER_GRID : PROMPT_Y, 0, 1);
     String& name = entryPlayer().Name;
-    if (typed == CHAR_BACKSPACE)
-        eraseCharacter(name);
-    else if (typed == CHAR_ENTER)
-        keepName(saveProfile);
-    else if (typed > 0)
-        typeCharacter(name, typed);
-    if (entrySlot > 0) fontText.DrawText(name + u"_", 512, 363, 0, 1);
-    if (dialogButtonClicked(412, 484, u"back") && runtime == POPUP_OPEN) giveUpName();
+    takeCharacter(name, typed, saveProfile);
+    if (grid) takeCharacter(name, letterGridClicked(entryOpen()), saveThroughRoster);  // ok saves as "ok" does
+    if (entrySlot > 0) fontText.DrawText(name + u"_", 512, grid ? NAME_Y_OVER_GRID : NAME_Y, 0, 1);
+    const bool back = dialogButtonClicked(412, 484, u"back");
+    if ((back || input._Escape == 1) && entryOpen()) giveUpName();
     if (dialogButtonClicked(612, 484, u"ok")) keepName(saveThroughRoster);
     return 0;
 }

@@ -1,8 +1,14 @@
 // The first-player flow, the main menu's player entry point and the name entry: typing, the
-// limits of 12 characters and 140 pixels, Backspace, Enter, "back" and "ok".
+// limits of 12 characters and 140 pixels, Backspace, Enter, Escape, "back", "ok" and the letter
+// grid a pad types with.
+#include <cmath>
+#include <vector>
+
 #include <gtest/gtest.h>
 
+#include "platform/internal.h"
 #include "ui/dialog_fixture.h"
+#include "ui/focus.h"
 #include "ui/player_entry.h"
 
 namespace {
@@ -18,6 +24,26 @@ protected:
     static void openFirstPlayer() {
         beginFirstPlayer(512, nullptr);
         while (popupHandler.runtime < POPUP_OPEN) frame();
+    }
+    // The pad that made the letter grid show is forgotten after each test.
+    void TearDown() override {
+        forgetPads();
+        DialogTest::TearDown();
+    }
+    // One frame of the entry; the letter keys it offered.
+    static std::vector<FocusTarget> letterKeysOfAFrame() {
+        drawFocusFrame();  // takes what earlier frames offered
+        frame();
+        drawFocusFrame();
+        std::vector<FocusTarget> keys;
+        for (const FocusTarget& target : focusTargets())
+            if (target.kind == TargetKind::Letter) keys.push_back(target);
+        return keys;
+    }
+    static void clickKey(int code) {
+        for (const FocusTarget& key : letterKeysOfAFrame())
+            if (key.index == code) return clickOnce(key.x, key.y);
+        ADD_FAILURE() << "no key " << code;
     }
 };
 
@@ -157,6 +183,56 @@ TEST_F(PlayerEntryTest, OkKeepsTheNameLikeEnter) {
     EXPECT_EQ(g_nameLength, 0);
     EXPECT_EQ(popupHandler.direction, 2);
     EXPECT_TRUE(savedFile("players1.ppp"));
+}
+
+TEST_F(PlayerEntryTest, EscapeGivesTheNameUpOnceTheEntryIsOpen) {
+    beginFirstPlayer(512, nullptr);
+    input._Escape = 1;
+    frame();
+    EXPECT_EQ(popupHandler.direction, 1) << "not while it opens";
+    openFirstPlayer();
+    typeFrames("Kim");
+    input._Escape = 1;
+    frame();
+    EXPECT_EQ(players[1].Name, u"");
+    EXPECT_EQ(popupHandler.direction, 2);
+    EXPECT_EQ(g_currentPlayer, -1);
+}
+
+TEST_F(PlayerEntryTest, WithAPadTheLetterKeysTypeEraseAndKeepTheName) {
+    injectPadAxis(PAD_LEFT_X, 0);
+    openFirstPlayer();
+    ASSERT_EQ(letterKeysOfAFrame().size(), languageFile.getValue(u"nameletters").size() + 3)
+        << "letters, space, erase, ok";
+    for (int code : {int('A'), int(' '), int('B'), 8}) clickKey(code);
+    EXPECT_EQ(players[1].Name, u"A ");
+    clickKey(13);
+    EXPECT_EQ(players[1].Name, u"A");
+    EXPECT_EQ(popupHandler.direction, 2);
+    EXPECT_TRUE(savedFile("players1.ppp"));
+}
+
+// The longest alphabet of the editions: the keys stay apart, on the paper panel, below the name
+// and above the "back" and "ok" buttons.
+TEST_F(PlayerEntryTest, TheLetterGridFitsBetweenTheNameAndTheButtons) {
+    languageFile.lang[u"nameletters"] = u"ABCDEFGHIJKLMNOPQRSTUVWXYZ\u00C4\u00D6\u00DC";
+    injectPadAxis(PAD_LEFT_X, 0);
+    openFirstPlayer();
+    const std::vector<FocusTarget> keys = letterKeysOfAFrame();
+    ASSERT_EQ(keys.size(), 32u);
+    const float panelHalfWidth = popupHandler.imgPaperCanvas.W / 2;
+    const float nameBottom = 262 + float(fontText.GetFontHeight());
+    const float buttonTop = 484 - imgButtons[3].H / 2;
+    for (size_t i = 0; i < keys.size(); ++i) {
+        const FocusTarget& key = keys[i];
+        EXPECT_LE(key.halfWidth + std::abs(key.x - 512), panelHalfWidth - 8) << key.index;
+        EXPECT_GT(key.y - key.halfHeight, nameBottom) << key.index;
+        EXPECT_LT(key.y + key.halfHeight, buttonTop) << key.index;
+        for (size_t j = i + 1; j < keys.size(); ++j)
+            EXPECT_TRUE(std::abs(key.x - keys[j].x) >= key.halfWidth + keys[j].halfWidth ||
+                        std::abs(key.y - keys[j].y) >= key.halfHeight + keys[j].halfHeight)
+                << key.index << " and " << keys[j].index << " overlap";
+    }
 }
 
 }  // namespace

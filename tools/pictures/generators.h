@@ -17,5 +17,8 @@ void writeIcon(const std::filesystem::path& out);
 // icons/hicolor/<N>x<N>/apps/<appId>.png at 16 to 256 pixels: the launcher icons that are
 // installed with the game (not part of the data folder).
 void writeThemeIcons(const std::filesystem::path& out, const std::string& appId);
+// data/ui/letterkey.png and letterkeywide.png: the name entry's letter grid keys, a square one
+// for a letter and a wide one for space, erase and ok.
+void writeLetterKeys(const std::filesystem::path& out);
 
 }  // namespace pictures

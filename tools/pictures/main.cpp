@@ -11,5 +11,6 @@ int main(int argc, char** argv) {
         pictures::writeFocusFrame(out);
         pictures::writeIcon(out);
         pictures::writeThemeIcons(out, PENDREL_APP_ID);
+        pictures::writeLetterKeys(out);
     });
 }
