@@ -20,6 +20,7 @@ constexpr float STICK_STEP = 0.5f;   // a left stick past this counts as a d-pad
 constexpr float STICK_DEAD = 0.2f;   // a right stick within this moves nothing
 constexpr float POINTER_SPEED = 14;  // pixels a frame of a right stick pushed fully
 constexpr float ACROSS_WEIGHT = 2;   // how much a step off the line counts against a target
+constexpr float WIDEST_ANGLE = 2;    // a target more than twice as far across as along lies elsewhere
 constexpr float SAME_PLACE = 2;      // a target moved less than this is the same target
 constexpr int FRAME_CORNER = 24;     // the focus frame's corner pictures
 constexpr float FRAME_MARGIN = 4;    // the frame stands this far outside the target's box
@@ -357,7 +358,7 @@ int nearestTarget(const std::vector<FocusTarget>& targets, const FocusTarget& fr
     for (size_t i = 0; i < targets.size(); ++i) {
         if (sameTarget(targets[i], from)) continue;
         const Offset offset = offsetTowards(from, targets[i], direction);
-        if (offset.along < SAME_PLACE) continue;
+        if (offset.along < SAME_PLACE || offset.across > WIDEST_ANGLE * offset.along) continue;
         const float score = offset.along + ACROSS_WEIGHT * offset.across;
         if (best < 0 || score < bestScore) {
             best = int(i);

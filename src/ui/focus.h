@@ -37,7 +37,8 @@ std::optional<FocusTarget> focusedTarget();
 // True while keys or a pad drive the pointer: the game's pointer hides, the focus frame shows.
 bool keysDrive();
 // The target nearest to `from` in `direction` among `targets`, by distance along the direction
-// plus twice the distance across it; -1 when none lies that way.
+// plus twice the distance across it, among those at most twice as far across as along; -1 when
+// none lies that way.
 int nearestTarget(const std::vector<FocusTarget>& targets, const FocusTarget& from, Direction direction);
 
 // The shell's calls, once per frame: before the input snapshot, turns keys and pad input into

@@ -22,6 +22,8 @@ inline void expectEveryTargetReachable(size_t least) {
         const FocusTarget from = targets[open.back()];
         open.pop_back();
         for (Direction d : {Direction::Left, Direction::Right, Direction::Up, Direction::Down}) {
+            const bool sideways = d == Direction::Left || d == Direction::Right;
+            if (from.kind == TargetKind::Slider && sideways) continue;  // those move the knob
             const int next = nearestTarget(targets, from, d);
             if (next >= 0 && reached.insert(size_t(next)).second) open.push_back(size_t(next));
         }
