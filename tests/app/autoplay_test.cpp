@@ -2,6 +2,7 @@
 // rules through the platform's input and the shell's input poll.
 #include <utility>
 
+#include "app/auto_input.h"
 #include "app/autoplay.h"
 #include "app/shell.h"
 #include "match3/board_fixture.h"
@@ -221,6 +222,54 @@ TEST_F(AutoplayTest, TheReportHoldsTheMovesAndTheSecondsAtTheWin) {
     playFrame();
     EXPECT_EQ(autoPlayer.report().winSeconds, 37);
     EXPECT_EQ(autoPlayer.report().winFrame, 900);
+}
+
+// Three buttons in a row and one below the middle one; the focus is on the left one.
+TEST(SteerStep, LargerAxisFirstThenTheOtherThenTab) {
+    auto button = [](float x, float y) { return FocusTarget{TargetKind::Button, x, y, 40, 20}; };
+    std::vector<FocusTarget> targets = {button(100, 100), button(300, 100), button(500, 100), button(300, 200)};
+    FocusTarget pointer = button(0, 0);
+    EXPECT_EQ(steerStep(targets, targets[0], pointer, 510, 95, 0), SteerStep::Right);
+    EXPECT_EQ(steerStep(targets, targets[2], pointer, 510, 95, 0), SteerStep::Arrived);
+    EXPECT_EQ(steerStep(targets, targets[2], pointer, 300, 210, 0), SteerStep::Left);
+    EXPECT_EQ(steerStep(targets, targets[2], pointer, 300, 210, 1), SteerStep::Down) << "the other axis";
+    EXPECT_EQ(steerStep(targets, targets[2], pointer, 300, 210, 2), SteerStep::Tab);
+    EXPECT_EQ(steerStep(targets, std::nullopt, pointer, 300, 210, 0), SteerStep::Right) << "from the pointer";
+    EXPECT_EQ(steerStep(targets, targets[0], pointer, 200, 100, 0), SteerStep::Wait) << "no target there";
+}
+
+// The mouse drags a knob: pressed on it, moved while held, let go of; every step counted.
+TEST_F(AutoplayTest, TheMouseDragsASliderKnobOverThreeFrames) {
+    AutoInput hands(InputMode::Mouse);
+    hands.slide(400, 387, 30);
+    inputPoll();
+    EXPECT_EQ(input._MausDownLeft, 1);
+    EXPECT_EQ(mousePointer._x, 400);
+    EXPECT_TRUE(hands.releaseHeld());
+    inputPoll();
+    EXPECT_EQ(input._MausDownLeft, 1);
+    EXPECT_EQ(mousePointer._x, 430);
+    EXPECT_TRUE(hands.releaseHeld());
+    inputPoll();
+    EXPECT_EQ(input._MausDownLeft, 0);
+    EXPECT_FALSE(hands.releaseHeld());
+    EXPECT_EQ(hands.pointerEvents(), 4);
+}
+
+// Keys never touch the pointer: the meteor and a power-up are taps, down one frame and up the next.
+TEST_F(AutoplayTest, KeysInjectNoPointerInput) {
+    AutoInput hands(InputMode::Keys);
+    hands.pressPowerUp(2, 500, 700);
+    inputPoll();
+    EXPECT_EQ(keyDown(KEY_0 + 2), 1);
+    EXPECT_TRUE(hands.releaseHeld());
+    hands.shootMeteor(500, 300);
+    inputPoll();
+    EXPECT_EQ(keyDown(KEY_A + 12), 1);
+    EXPECT_TRUE(hands.releaseHeld());
+    inputPoll();
+    EXPECT_EQ(keyDown(KEY_A + 12), 0);
+    EXPECT_EQ(hands.pointerEvents(), 0);
 }
 
 }  // namespace
