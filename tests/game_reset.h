@@ -7,6 +7,7 @@
 #include "match3/effects.h"
 #include "match3/scene_match3.h"
 #include "persist/player.h"
+#include "ui/focus.h"
 #include "ui/input.h"
 #include "ui/popup.h"
 #include "ui/scene_handler.h"
@@ -27,5 +28,6 @@ inline void resetGameState() {
     popupHandler.quitPending = false;
     popupHandler.shownHelp.clear();
     input = vexaTInput();
+    resetFocus();
     sceneHandler = vexaTSceneHandler();
 }

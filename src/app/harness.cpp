@@ -24,6 +24,7 @@
 #include "scenes/mainmenu.h"
 #include "scenes/roadmap.h"
 #include "scenes/story.h"
+#include "ui/focus.h"
 #include "ui/input.h"
 #include "ui/popup.h"
 #include "ui/scene_handler.h"
@@ -104,11 +105,31 @@ nlohmann::json dumpRoadmap() { return {{"_runtime", sceneRoadmap._runtime}}; }
 
 nlohmann::json dumpStory() { return {{"_page", sceneStory._page}, {"_runtime", sceneStory._runtime}}; }
 
+const char* targetKindName(TargetKind kind) {
+    switch (kind) {
+        case TargetKind::Button: return "button";
+        case TargetKind::CheckBox: return "checkbox";
+        case TargetKind::Slider: return "slider";
+        case TargetKind::Point: return "point";
+        case TargetKind::Cell: return "cell";
+        case TargetKind::PowerUp: return "powerup";
+        case TargetKind::Meteor: return "meteor";
+        case TargetKind::Letter: return "letter";
+    }
+    return "";
+}
+
+// The target the keys have put the pointer on, or null while the mouse drives.
+nlohmann::json dumpFocus() {
+    const std::optional<FocusTarget> focus = focusedTarget();
+    if (!focus) return nullptr;
+    return {{"kind", targetKindName(focus->kind)}, {"x", focus->x}, {"y", focus->y}, {"index", focus->index}};
+}
+
 nlohmann::json dumpInput() {
-    return {{"_MausOK", input._MausOK},
-            {"_MausDownLeftCount", input._MausDownLeftCount},
-            {"_x", mousePointer._x},
-            {"_y", mousePointer._y}};
+    return {{"_MausOK", input._MausOK}, {"_MausDownLeftCount", input._MausDownLeftCount},
+            {"_x", mousePointer._x},    {"_y", mousePointer._y},
+            {"keysDrive", keysDrive()}, {"focus", dumpFocus()}};
 }
 
 template <typename Array>

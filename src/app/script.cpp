@@ -38,6 +38,22 @@ int buttonNumber(const std::string& name) {
     return 0;
 }
 
+// A decimal from -1 to 1 ("0.5", "-1", ".25"); false for anything else, NaN and exponents included.
+bool readAxisValue(std::istringstream& words, float& value) {
+    std::string word;
+    if (!(words >> word)) return false;
+    auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value, std::chars_format::fixed);
+    return error == std::errc() && end == word.data() + word.size() && value >= -1 && value <= 1;
+}
+
+template <size_t N>
+int namedCode(const std::pair<const char*, int> (&table)[N], const std::string& name, int unknown) {
+    for (const auto& [text, code] : table) {
+        if (name == text) return code;
+    }
+    return unknown;
+}
+
 bool atEnd(std::istringstream& words) {
     std::string extra;
     return !(words >> extra);
@@ -75,6 +91,26 @@ std::string parseCommand(int frame, const std::string& command, LineParser& line
         if (command == "tap") add(frame + 1, {ScriptEvent::KeyUp, key, 0, {}});
         return "";
     }
+    if (command == "pad" || command == "paddown" || command == "padup") {
+        std::string name;
+        line.words >> name;
+        int button = scriptPadButton(name);
+        if (button == 0 || !atEnd(line.words)) return "unknown pad button '" + name + "'";
+        add(frame, {command == "padup" ? ScriptEvent::PadUp : ScriptEvent::PadDown, button, 0, {}});
+        if (command == "pad") add(frame + 1, {ScriptEvent::PadUp, button, 0, {}});
+        return "";
+    }
+    if (command == "padaxis") {
+        std::string name;
+        line.words >> name;
+        int axis = scriptPadAxis(name);
+        if (axis < 0) return "unknown pad axis '" + name + "'";
+        float value = 0;
+        if (!readAxisValue(line.words, value) || !atEnd(line.words))
+            return "padaxis needs AXIS and a VALUE from -1 to 1";
+        add(frame, {ScriptEvent::PadMove, axis, 0, {}, value});
+        return "";
+    }
     if (command == "type") {
         add(frame, {ScriptEvent::Type, 0, 0, line.rest()});
         return "";
@@ -104,19 +140,43 @@ std::string parseCommand(int frame, const std::string& command, LineParser& line
 
 int scriptKeyCode(const std::string& name) {
     static const std::pair<const char*, int> named[] = {
-        {"enter", KEY_ENTER}, {"escape", KEY_ESCAPE}, {"space", KEY_SPACE}, {"backspace", KEY_BACKSPACE}};
-    for (const auto& [text, code] : named) {
-        if (name == text) return code;
-    }
+        {"enter", KEY_ENTER}, {"escape", KEY_ESCAPE}, {"space", KEY_SPACE}, {"backspace", KEY_BACKSPACE},
+        {"tab", KEY_TAB},     {"left", KEY_LEFT},     {"up", KEY_UP},       {"right", KEY_RIGHT},
+        {"down", KEY_DOWN}};
+    if (int code = namedCode(named, name, 0)) return code;
     if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z') return KEY_A + (name[0] - 'a');
     if (name.size() == 1 && name[0] >= '0' && name[0] <= '9') return KEY_0 + (name[0] - '0');
     if (name.size() >= 2 && name[0] == 'f') {
         int number = 0;
         auto [end, error] = std::from_chars(name.data() + 1, name.data() + name.size(), number);
-        if (error == std::errc() && end == name.data() + name.size() && number >= 1 && number <= 10)
+        if (error == std::errc() && end == name.data() + name.size() && number >= 1 && number <= 12)
             return KEY_F1 + number - 1;
     }
     return 0;
+}
+
+int scriptPadButton(const std::string& name) {
+    static const std::pair<const char*, int> named[] = {{"a", PAD_A},
+                                                        {"b", PAD_B},
+                                                        {"x", PAD_X},
+                                                        {"y", PAD_Y},
+                                                        {"back", PAD_BACK},
+                                                        {"start", PAD_START},
+                                                        {"lb", PAD_LEFT_SHOULDER},
+                                                        {"rb", PAD_RIGHT_SHOULDER},
+                                                        {"lt", PAD_LEFT_TRIGGER},
+                                                        {"rt", PAD_RIGHT_TRIGGER},
+                                                        {"up", PAD_UP},
+                                                        {"down", PAD_DOWN},
+                                                        {"left", PAD_LEFT},
+                                                        {"right", PAD_RIGHT}};
+    return namedCode(named, name, 0);
+}
+
+int scriptPadAxis(const std::string& name) {
+    static const std::pair<const char*, int> named[] = {
+        {"leftx", PAD_LEFT_X}, {"lefty", PAD_LEFT_Y}, {"rightx", PAD_RIGHT_X}, {"righty", PAD_RIGHT_Y}};
+    return namedCode(named, name, -1);
 }
 
 std::optional<ScriptPlayer> ScriptPlayer::load(const std::string& path, std::string& error) {
@@ -180,6 +240,9 @@ void ScriptPlayer::feed(int frame) const {
             case ScriptEvent::Type: injectText(event.text); break;
             case ScriptEvent::Focus: injectEvent(event.a); break;
             case ScriptEvent::Close: injectEvent(EVENT_CLOSE); break;
+            case ScriptEvent::PadDown: injectPadButton(event.a, true); break;
+            case ScriptEvent::PadUp: injectPadButton(event.a, false); break;
+            case ScriptEvent::PadMove: injectPadAxis(event.a, event.value); break;
             case ScriptEvent::Shot:
             case ScriptEvent::Quit: break;
         }

@@ -8,11 +8,12 @@
 #include <vector>
 
 struct ScriptEvent {
-    enum Kind { Move, Press, Release, KeyDown, KeyUp, Type, Focus, Close, Shot, Quit };
+    enum Kind { Move, Press, Release, KeyDown, KeyUp, Type, Focus, Close, Shot, Quit, PadDown, PadUp, PadMove };
     Kind kind = Move;
-    int a = 0;         // x, button, key code or event id
+    int a = 0;         // x, button, key code, event id, pad button or pad axis
     int b = 0;         // y
     std::string text;  // characters to type or the screenshot file
+    float value = 0;   // a pad axis's position, -1 to 1
 };
 
 class ScriptPlayer {
@@ -34,5 +35,9 @@ private:
     std::multimap<int, ScriptEvent> events_;
 };
 
-// Windows virtual-key code of a script key name ("enter", "f1", "a", "7" …); 0 if unknown.
+// Windows virtual-key code of a script key name ("enter", "f1", "a", "7", "up" …); 0 if unknown.
 int scriptKeyCode(const std::string& name);
+// PadButton of a script pad-button name ("a", "start", "lt", "up" …); 0 if unknown.
+int scriptPadButton(const std::string& name);
+// PadAxis of a script axis name ("leftx", "lefty", "rightx", "righty"); -1 if unknown.
+int scriptPadAxis(const std::string& name);

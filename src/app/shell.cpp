@@ -22,6 +22,7 @@
 #include "persist/language_file.h"
 #include "persist/player.h"
 #include "scenes/intro.h"
+#include "ui/focus.h"
 #include "ui/input.h"
 #include "ui/messages.h"
 #include "ui/popup.h"
@@ -289,10 +290,14 @@ void toggleFullScreen() {
     setWindowIconFromFile(ICON_FILE, g_hwnd);
 }
 
+// Keys and pads steer the pointer before the snapshot takes it.
 void inputPoll() {
+    steerPointer();
     input.FlushInput();
     input.Update();
     if (input._MausOK == 1) mousePointer.setXY(input._MausX, input._MausY);
+    afterInputSnapshot();
+    if (keyHit(KEY_F11) > 0 && !isFrontScene(g_scene)) toggleFullScreen();
     // A debug key like the others: one stray key must not cost a player its points and unlocks.
     if (keyHit(KEY_R) > 0 && g_scene == SCENE_MATCH3 && g_debug == 1) resetStoryPointsAndPowerUps();
     if (closeRequested() == 1) openQuitDialog();
@@ -318,6 +323,7 @@ void sceneFrame() {
     if (g_frame > 30) soundHandler.sounds();
     runPauseScreen();
     setAlpha(1);
+    drawFocusFrame();
     if (!isFrontScene(g_scene)) mousePointer.Update();
     if (!isFrontScene(g_scene) && input._F1 == 1 && g_debug == 1) drawDebugOverlay();
     if (g_textDebug == 1 && input._F6 == 1) languageFile.reload();

@@ -13,7 +13,7 @@ extern float g_goalY[20];
 extern vexaTBild imgColl;     // the pointer's collision picture for hit tests on the board
 extern int g_playLastTick;    // last seen tick of playTimer
 extern int g_inputLayer;      // 1 the scene's own buttons, 2 dialog buttons
-extern int g_helpPage;        // instructions page to show, 1..7
+extern int g_helpPage;        // instructions page to show, 1..8
 extern int g_helpFromMenu;    // 1 when the instructions were opened from the in-game menu
 extern int g_sliderSound;     // 1 while the effect-volume knob is dragged
 extern int g_sliderMusic;     // 1 while the music-volume knob is dragged

@@ -12,6 +12,7 @@
 #include "match3/scene_match3.h"
 #include "persist/player.h"
 #include "ui/buttons.h"
+#include "ui/input.h"
 #include "ui/interface_helpers.h"
 #include "ui/interface_pictures.h"
 #include "ui/popup.h"
@@ -306,9 +307,15 @@ void vexaTSceneMatch3::drawHeaderIcon(vexaTBild& icon, float scale, float textLe
     setScale(1, 1);
 }
 
+// Escape opens the menu as the button does; it is used up, so the menu just opened does not
+// take it as "continue" in the same frame.
 int vexaTSceneMatch3::_gameUI_drawMenuButton() {
-    if (closeButton(MENUBUTTON_X, MENUBUTTON_Y) != 1) return 0;
-    if (popupRuntime() == 0 && _winrun == 0 && g_pause == -1 && _runtime > 140) popupHandler.pop(POPUP_INGAME);
+    const bool clicked = closeButton(MENUBUTTON_X, MENUBUTTON_Y) == 1;
+    if (!clicked && input._Escape != 1) return 0;
+    if (popupRuntime() == 0 && _winrun == 0 && g_pause == -1 && _runtime > 140) {
+        popupHandler.pop(POPUP_INGAME);
+        input._Escape = 0;
+    }
     return 0;
 }
 

@@ -1,6 +1,7 @@
-// The instructions dialog: seven help pages (moss, bombs, stones and the four power-ups), each
-// with its title and text and small 3×3 sample boards drawn with the match-3 scene's own
-// pictures, and the page navigation that only the in-game menu's help offers.
+// The instructions dialog: eight help pages (moss, bombs, stones, the four power-ups and the
+// controls), each with its title and text, the first seven with small 3×3 sample boards drawn
+// with the match-3 scene's own pictures, and the page navigation that only the in-game menu's
+// help offers.
 #include <array>
 
 #include "font/game_fonts.h"
@@ -21,7 +22,7 @@ constexpr int DIALOG_LAYER = 2;
 constexpr int INACTIVE_LAYER = -1;  // drawn dimmed, never clicked
 constexpr int CLOSING = 2;
 constexpr int FIRST_PAGE = 1;
-constexpr int LAST_PAGE = 7;
+constexpr int LAST_PAGE = 8;
 // The match-3 scene holds its frame counter here while the help it opens at a level start is
 // shown; that help offers no navigation.
 constexpr int LEVEL_START_HELP_RUNTIME = 36;
@@ -160,6 +161,16 @@ void replaceAllPage() {
     puReplaceAllItems.IntroductionPicture(812, 399);
 }
 
+// Controls: the mouse in the page's text, then a table of keys, pad buttons and what they do.
+// The key and pad columns open with their headings, so the actions start one row lower.
+void controlsPage() {
+    titledPage(u"helpcontrolstitle", u"helpcontrolstext", 196);
+    constexpr float TABLE_Y = 296;
+    drawCentredLines(text(u"helpcontrolskeys"), fontText, 232, TABLE_Y);
+    drawCentredLines(text(u"helpcontrolspad"), fontText, 432, TABLE_Y);
+    drawCentredLines(text(u"helpcontrolsactions"), fontText, 712, TABLE_Y + float(fontText.GetFontHeight()));
+}
+
 void drawPage(int page) {
     switch (page) {
         case 1: mossPage(); break;
@@ -169,6 +180,7 @@ void drawPage(int page) {
         case 5: removeSameItemPage(); break;
         case 6: throwExplosivePage(); break;
         case 7: replaceAllPage(); break;
+        case 8: controlsPage(); break;
         default: break;  // no page: only the buttons
     }
 }

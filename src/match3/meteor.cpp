@@ -5,6 +5,7 @@
 #include "game/shared_state.h"
 #include "match3/effects.h"
 #include "match3/scene_match3.h"
+#include "ui/focus.h"
 #include "ui/input.h"
 #include "ui/popup.h"
 #include "ui/sound_handler.h"
@@ -62,6 +63,7 @@ int TMeteor::Update() {
     float mx = mousePointer._x, my = mousePointer._y;
     bool onRock = positionX < mx && mx < positionX + w && positionY < my && my < positionY + h;
     if (onRock && input._MausFireLeft == 1) Hitted();
+    if (isHit == 0) offerTarget({TargetKind::Meteor, positionX + w / 2, positionY + h / 2, w / 2, h / 2, 1});
     return 0;
 }
 

@@ -9,6 +9,7 @@
 #include "persist/language_file.h"
 #include "persist/player.h"
 #include "ui/buttons.h"
+#include "ui/focus.h"
 #include "ui/input.h"
 #include "ui/interface_helpers.h"
 #include "ui/messages.h"
@@ -20,6 +21,7 @@ namespace {
 // Half a second of rest on the button before its price shows.
 constexpr int TOOLTIP_DELAY = 20;
 constexpr float HOVER_HIGHLIGHT = 0.7f;
+constexpr float HOVER_HALF_WIDTH = 50;  // the hover box reaches this far left and right of the centre
 
 }  // namespace
 
@@ -67,6 +69,7 @@ int vexaTPowerUp::_checkStatus() {
     setScale(1, 1);
     if (_checkAvailability(currentPlayer().Level) == 0) return 0;
     _imgBackground.Paint();
+    offerToKeys();
     checkHover();
     checkReady();
     if (isUnlocked == 0) {
@@ -153,9 +156,22 @@ int vexaTPowerUp::setXY(float x, float y) {
     return 1;
 }
 
+// Numbered 1 to 4 by its place in the bar from the left, as the keys 1 to 4 press them.
+int vexaTPowerUp::barPosition() const {
+    int position = 1;
+    for (const vexaTPowerUp* other : powerUpsInFrameOrder())
+        if (other->_x < _x) position += 1;
+    return position;
+}
+
+void vexaTPowerUp::offerToKeys() const {
+    if (popupRuntime() == 0 && sceneMatch3._winrun == 0 && g_pause == -1)
+        offerTarget({TargetKind::PowerUp, _x, _y, HOVER_HALF_WIDTH - 2, HOVER_HALF_WIDTH - 2, barPosition()});
+}
+
 int vexaTPowerUp::checkHover() {
     float px = mousePointer._x, py = mousePointer._y;
-    if (_x - 50 < px && px < _x + 50 && _y - 60 < py && py < _y + 50) {
+    if (_x - HOVER_HALF_WIDTH < px && px < _x + HOVER_HALF_WIDTH && _y - 60 < py && py < _y + 50) {
         isHover = 1;
         return 1;
     }

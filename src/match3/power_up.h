@@ -88,6 +88,9 @@ public:
     int setXY(float x, float y);
     // 1 while the pointer is inside the button's box (100 wide, 110 high, 10 more above).
     virtual int checkHover();
+    int barPosition() const;
+    // Offers the button to the keys while the board takes input.
+    void offerToKeys() const;
     virtual int _msgPowerUpNotReady();
     virtual int _msgPowerUpNotEnoughPoints();
     virtual int _msgPowerUpReadyForAction();

@@ -10,6 +10,7 @@
 #include "match3/scene_match3.h"
 #include "persist/config.h"
 #include "persist/player.h"
+#include "ui/focus.h"
 #include "ui/input.h"
 #include "ui/interface_helpers.h"
 #include "ui/messages.h"
@@ -182,8 +183,16 @@ void vexaTSceneMatch3::runBoardStep() {
         _draw_cells();
         _draw_items();
         _draw_gt3partner();
+        offerCells();
     }
     _draw_pu();
+}
+
+// Every cell of the board can be reached by the keys while play runs.
+void vexaTSceneMatch3::offerCells() const {
+    if (_winrun != 0 || g_pause != -1 || _runtime <= 150) return;
+    for (int c = 1; c < M3_SLOTS; ++c)
+        if (_CellA[c] != 0) offerTarget({TargetKind::Cell, _CellX[c], _CellY[c], 24, 24, c});
 }
 
 void vexaTSceneMatch3::runRules() {

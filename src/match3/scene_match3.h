@@ -294,6 +294,7 @@ private:
     void runMeteor();
     float boardAlpha(const TSpieler& player) const;
     void runBoardStep();
+    void offerCells() const;
     void advanceMossGlint();
     void endPauseOnClick(TSpieler& player);
     void playFrameSounds();

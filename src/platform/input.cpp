@@ -56,9 +56,15 @@ bool typedKey(int key) { return key == KEY_BACKSPACE || key == KEY_ENTER; }
 // of ISO 8859-1, the fonts' character set.
 bool queueable(int code) { return typedKey(code) || (code >= 32 && code <= 126) || (code >= 160 && code <= 255); }
 
+// The keypad's 2, 4, 6 and 8 are arrows while Num Lock is off; with it on they type digits.
+int gameKey(const SDL_Keysym& keysym) {
+    const bool keypadDigit = keysym.sym >= SDLK_KP_1 && keysym.sym <= SDLK_KP_0;
+    return keypadDigit && (keysym.mod & KMOD_NUM) != 0 ? 0 : virtualKeyFromSdl(keysym.sym);
+}
+
 // A held Backspace or Enter repeats in the typed-character queue, like text.
 void takeKey(const SDL_KeyboardEvent& event, bool down) {
-    const int key = virtualKeyFromSdl(event.keysym.sym);
+    const int key = gameKey(event.keysym);
     if (!event.repeat)
         injectKey(key, down);
     else if (down && typedKey(key))
@@ -100,8 +106,23 @@ void takeEvent(const SDL_Event& event) {
             break;
         case SDL_WINDOWEVENT: takeWindowEvent(event.window); break;
         case SDL_QUIT: injectEvent(EVENT_CLOSE); break;
+        case SDL_CONTROLLERDEVICEADDED: openController(event.cdevice.which); break;
+        case SDL_CONTROLLERDEVICEREMOVED: closeController(event.cdevice.which); break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            takeControllerButton(event.cbutton.which, event.cbutton.button, event.type == SDL_CONTROLLERBUTTONDOWN);
+            break;
+        case SDL_CONTROLLERAXISMOTION:
+            takeControllerAxis(event.caxis.which, event.caxis.axis, event.caxis.value);
+            break;
         default: break;
     }
+}
+
+// Headless runs take their input from the script alone: the platform starts neither video nor
+// controllers there. A test that starts the controllers itself has their events taken.
+bool eventsToTake() {
+    return SDL_WasInit(SDL_INIT_GAMECONTROLLER) != 0 || (!isHeadless() && SDL_WasInit(SDL_INIT_VIDEO) != 0);
 }
 
 }  // namespace
@@ -112,15 +133,19 @@ int virtualKeyFromSdl(int32_t keycode) {
     if (keycode >= SDLK_F1 && keycode <= SDLK_F12) return KEY_F1 + (keycode - SDLK_F1);
     switch (keycode) {
         case SDLK_BACKSPACE: return KEY_BACKSPACE;
-        case SDLK_TAB: return 9;
+        case SDLK_TAB: return KEY_TAB;
         case SDLK_RETURN:
         case SDLK_KP_ENTER: return KEY_ENTER;
         case SDLK_ESCAPE: return KEY_ESCAPE;
         case SDLK_SPACE: return KEY_SPACE;
-        case SDLK_LEFT: return 37;
-        case SDLK_UP: return 38;
-        case SDLK_RIGHT: return 39;
-        case SDLK_DOWN: return 40;
+        case SDLK_LEFT:
+        case SDLK_KP_4: return KEY_LEFT;
+        case SDLK_UP:
+        case SDLK_KP_8: return KEY_UP;
+        case SDLK_RIGHT:
+        case SDLK_KP_6: return KEY_RIGHT;
+        case SDLK_DOWN:
+        case SDLK_KP_2: return KEY_DOWN;
         case SDLK_DELETE: return 46;
         default: return 0;
     }
@@ -136,7 +161,7 @@ int gameButtonFromSdl(int button) {
 }
 
 void pumpEvents() {
-    if (isHeadless() || !SDL_WasInit(SDL_INIT_VIDEO)) return;
+    if (!eventsToTake()) return;
     SDL_Event event;
     while (SDL_PollEvent(&event)) takeEvent(event);
 }
@@ -261,6 +286,7 @@ void injectEvent(int id) {
     if (id == EVENT_SUSPEND || id == EVENT_RESUME) {
         flushKeys();
         flushMouse();
+        flushPads();
     }
     if (id == EVENT_CLOSE) events.closeAsked = true;
     if (events.queue.size() < QUEUE_LIMIT) events.queue.push_back(id);

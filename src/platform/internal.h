@@ -15,6 +15,26 @@ void shutdownAudio();
 // Called by waitTimer after the clock moved: a silent mixer consumes the elapsed time.
 void audioTick();
 
+// Controllers (controllers.cpp): a window run opens the game controllers present and those
+// plugged in later; pumpEvents hands their events over. Headless runs open none.
+void initControllers(bool headless);
+void shutdownControllers();
+// A device announced as added (its device index) is opened once; a removed one (its instance
+// id) is closed, and every pad button held is released.
+void openController(int deviceIndex);
+void closeController(int32_t instanceId);
+int controllersOpen();
+// An open controller's button (SDL's number) went down or up, or its axis moved (SDL's axis
+// number and raw value: sticks and triggers).
+void takeControllerButton(int32_t instanceId, int button, bool down);
+void takeControllerAxis(int32_t instanceId, int axis, int value);
+
+// Pads (pads.cpp): whether a button is held, without taking events first.
+bool padHeld(int button);
+// Releases the pads' buttons and centres the sticks, and counts no pad as present until pad
+// input arrives again. Called when the last controller is removed.
+void forgetPads();
+
 // Graphics (display.cpp and friends): the painter, images and the window.
 void initGraphics(bool headless, bool noPixels, RendererChoice choice);
 void shutdownGraphics();

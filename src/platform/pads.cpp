@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "platform/platform.h"
+#include "platform/internal.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ int padHit(int button) {
 
 int padDown(int button) {
     pumpEvents();
-    return validButton(button) && pads.held[size_t(button)] ? 1 : 0;
+    return padHeld(button) ? 1 : 0;
 }
 
 float padAxis(int axis) {
@@ -39,7 +39,12 @@ float padAxis(int axis) {
     return validAxis(axis) ? pads.axes[size_t(axis)] : 0;
 }
 
-bool padPresent() { return pads.seen; }
+bool padPresent() {
+    pumpEvents();
+    return pads.seen || controllersOpen() > 0;
+}
+
+bool padHeld(int button) { return validButton(button) && pads.held[size_t(button)]; }
 
 void injectPadButton(int button, bool down) {
     if (!validButton(button)) return;
@@ -52,4 +57,15 @@ void injectPadAxis(int axis, float value) {
     if (!validAxis(axis)) return;
     pads.seen = true;
     pads.axes[size_t(axis)] = std::clamp(value, -1.0f, 1.0f);
+}
+
+void flushPads() {
+    pads.held = {};
+    pads.hits = {};
+    pads.axes = {};
+}
+
+void forgetPads() {
+    flushPads();
+    pads.seen = false;
 }

@@ -30,10 +30,12 @@ void initPlatform(const PlatformConfig& config) {
     if (!config.traceFile.empty()) openTrace(config.traceFile);
     initGraphics(config.headless, config.headless && config.noPixels, config.renderer);
     initAudio(config.headless);
+    initControllers(config.headless);
 }
 
 void shutdownPlatform() {
     stopDecodeAhead();
+    shutdownControllers();
     shutdownAudio();
     shutdownGraphics();
     closeTrace();

@@ -229,7 +229,7 @@ void injectText(const std::string& utf8);
 void injectMouseMove(int x, int y);
 void injectMouseButton(int button, bool down);
 void injectWheel(int notches);
-// 257/258 also flush keys and mouse; 259 sets the close request.
+// 257/258 also flush keys, mouse and pads; 259 sets the close request.
 void injectEvent(int id);
 // Takes pending window-system events into the input state (no-op when headless).
 void pumpEvents();
@@ -268,6 +268,8 @@ bool padPresent();
 // The one path of pad input, like the keys': the window system's controllers and the script.
 void injectPadButton(int button, bool down);
 void injectPadAxis(int axis, float value);
+// Releases every pad button, forgets unread presses and centres the sticks.
+void flushPads();
 
 // --- Time and random ---
 

@@ -128,8 +128,10 @@ void vexaTSceneMainmenu::drawWelcomeLine() { drawCentredLines(welcomeLine(), fon
 
 // The shared close button asks whether to quit, like the roadmap's even with a dialog open, which
 // the question replaces (a name being typed is then forgotten).
+// Escape asks the quit question too, when no dialog is open to take it.
 void vexaTSceneMainmenu::runMenuButton() {
-    if (closeButton(_MENUBUTTON_X, _MENUBUTTON_Y) == 1) popupHandler.pop(POPUP_QUIT);
+    const bool escape = input._Escape == 1 && popupHandler.runtime == 0 && sceneHandler.FaderDir == FADER_DIR_IN;
+    if (closeButton(_MENUBUTTON_X, _MENUBUTTON_Y) == 1 || escape) popupHandler.pop(POPUP_QUIT);
 }
 
 int vexaTSceneMainmenu::_reloadBG() {

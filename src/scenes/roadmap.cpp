@@ -1,6 +1,7 @@
 // The roadmap scene and its level preview.
 #include "scenes/roadmap.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "persist/roster.h"
 #include "ui/buttons.h"
 #include "ui/dialog_parts.h"
+#include "ui/focus.h"
 #include "ui/holo_button.h"
 #include "ui/input.h"
 #include "ui/interface_helpers.h"
@@ -147,9 +149,10 @@ bool vexaTSceneRoadmap::roadmapHelpDue() const {
 }
 
 // The start button sees the input layer the frame before left; the menu button tests none, so
-// it leaves even with a dialog open.
+// it leaves even with a dialog open. Escape leaves too, when no dialog is open to take it.
 int vexaTSceneRoadmap::drawButtons() {
-    if (closeButton(MENUBUTTON_X, MENUBUTTON_Y) == 1) sceneHandler.fade_out(SCENE_MAINMENU, 0, 0);
+    const bool escape = input._Escape == 1 && popupHandler.runtime == 0 && sceneHandler.FaderDir == FADER_DIR_IN;
+    if (closeButton(MENUBUTTON_X, MENUBUTTON_Y) == 1 || escape) sceneHandler.fade_out(SCENE_MAINMENU, 0, 0);
     if (roadmapHoloButton.Tick(0) == BUTTON_CLICKED) {
         TSpieler& player = currentPlayer();
         player.Level = player.isResume == 1 ? player.resumeLevel : player.StoryLevel;
@@ -164,6 +167,7 @@ int vexaTSceneRoadmap::drawLevelpoints() {
     setAlpha(1);
     for (int level = 1; level <= last; ++level)
         if (level <= player.StoryLevel) drawPoint(level, player.StoryLevel);
+    offerPoints(std::min(last, player.StoryLevel));
     for (int level = 1; level <= last; ++level) {
         if (!pointUnderPointer(level) || !pointsReact()) continue;
         drawTooltip(levelName(level), mousePointer._x, mousePointer._y);
@@ -195,6 +199,15 @@ void vexaTSceneRoadmap::drawPoint(int level, int furthest) {
                       0);
 }
 
+// The points reached can be chosen by the keys as well.
+void vexaTSceneRoadmap::offerPoints(int last) const {
+    if (!pointsReact()) return;
+    const float radius = imgWaypointActive.W / 2;
+    for (int level = 1; level <= last; ++level)
+        offerTarget(
+            {TargetKind::Point, _LevelPointX[size_t(level)], _LevelPointY[size_t(level)], radius, radius, level});
+}
+
 bool vexaTSceneRoadmap::pointUnderPointer(int level) const {
     return imagesCollide(imgWaypointActive.data, floatToInt(_LevelPointX[size_t(level)]),
                          floatToInt(_LevelPointY[size_t(level)]), 0, imgColl3.data, floatToInt(mousePointer._x),
@@ -223,7 +236,7 @@ int vexaTSceneRoadmap::LevelPreview() {
     // Only once fully open: the click on level 19's point, which lies under this button, would
     // otherwise close the preview in the frame it opens.
     const bool closeClicked = closeButton(707, 384 - popupHandler.imgPopupMedium.H / 2 + 40) == 1;
-    if (closeClicked && popupHandler.runtime == POPUP_OPEN) popupHandler.direction = 2;
+    if ((closeClicked || input._Escape == 1) && popupHandler.runtime == POPUP_OPEN) popupHandler.direction = 2;
     if (textButton(512, PREVIEW_PLAY_Y, PREVIEW_BUTTON_SLOT, 2, languageFile.getValue(u"play")) == BUTTON_CLICKED)
         playSelectedLevel();
     return 0;

@@ -45,6 +45,7 @@ private:
     bool roadmapHelpDue() const;
     void drawPoint(int level, int furthest);
     bool pointUnderPointer(int level) const;
+    void offerPoints(int last) const;
     bool pointsReact() const;
     void drawGoals(int level);
     void drawBestTime(int level);

@@ -75,6 +75,7 @@ int vexaTSceneStory::Update() {
         sceneHandler.fade_out(SCENE_STORY, 0, 0);
     }
     if (arrowClicked(900, SLOT_NEXT)) turnForward();
+    if (input._Escape == 1 && popupHandler.runtime == 0 && sceneHandler.FaderDir == FADER_DIR_IN) backOut();
     popupHandler.ingameScreenMainmenu_show();
     return 0;
 }
@@ -98,6 +99,9 @@ void vexaTSceneStory::turnForward() {
         sceneHandler.fade_out(SCENE_ROADMAP, 0, 0);
     }
 }
+
+// Escape leaves the story for the main menu; the page shows again when the game is resumed.
+void vexaTSceneStory::backOut() { sceneHandler.fade_out(SCENE_MAINMENU, 0, 0); }
 
 int vexaTSceneStory::Leave() {
     imgBackground.Unload();

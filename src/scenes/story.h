@@ -26,6 +26,7 @@ public:
 private:
     void leavePreviousScene();
     void turnForward();
+    void backOut();
 };
 
 extern vexaTSceneStory sceneStory;

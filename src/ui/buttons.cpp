@@ -4,6 +4,7 @@
 #include "font/game_fonts.h"
 #include "game/globals.h"
 #include "game/shared_state.h"
+#include "ui/focus.h"
 #include "ui/input.h"
 #include "ui/interface_helpers.h"
 #include "ui/interface_pictures.h"
@@ -106,8 +107,9 @@ int textButton(float x, float y, int slot, int layer, const String& text) {
     int xi = floatToInt(x), yi = floatToInt(y);
     int halfWidth = floatToInt(picture.W / 2), halfHeight = floatToInt(picture.H / 2 - 2);
     int result = BUTTON_IDLE;
-    if (pointerStrictlyInside(float(xi), float(yi), float(halfWidth), float(halfHeight)) && buttonCanReact(layer) &&
-        dialogSettled())
+    const bool reacts = buttonCanReact(layer) && dialogSettled();
+    if (reacts) offerTarget({TargetKind::Button, float(xi), float(yi), float(halfWidth), float(halfHeight)});
+    if (reacts && pointerStrictlyInside(float(xi), float(yi), float(halfWidth), float(halfHeight)))
         result = hoverOrClick(x);
     SavedColour saved;
     setScale(1, 1);
@@ -136,6 +138,7 @@ int pictureButton(float x, float y, int slot, int layer) {
 }
 
 int closeButton(float x, float y) {
+    offerTarget({TargetKind::Button, x, y, imgCloseHover.W * 0.5f, imgCloseHover.H * 0.5f});
     if (!pointerStrictlyInside(x, y, imgCloseHover.W * 0.5f, imgCloseHover.H * 0.5f)) {
         imgClose.PaintXY(x, y);
         return 0;

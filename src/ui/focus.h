@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-enum class TargetKind { Button, CheckBox, Slider, Point, Arrow, Cell, PowerUp, Meteor, Letter };
+enum class TargetKind { Button, CheckBox, Slider, Point, Cell, PowerUp, Meteor, Letter };
 
 struct FocusTarget {
     TargetKind kind = TargetKind::Button;

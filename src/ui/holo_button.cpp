@@ -3,6 +3,7 @@
 
 #include "game/globals.h"
 #include "ui/buttons.h"
+#include "ui/focus.h"
 #include "ui/interface_pictures.h"
 
 std::array<THoloButton, 4> mainMenuHoloButtons;
@@ -45,8 +46,9 @@ int THoloButton::Tick(int) {
     setScale(1, 1);
     setButtonShade(l, grey);
     int result = BUTTON_IDLE;
-    if (pointerStrictlyInside(float(x), float(y), float(w), float(h)) && buttonCanReact(l) && dialogSettled())
-        result = hoverOrClick(float(x));
+    const bool reacts = buttonCanReact(l) && dialogSettled();
+    if (reacts) offerTarget({TargetKind::Button, float(x), float(y), float(w), float(h)});
+    if (reacts && pointerStrictlyInside(float(x), float(y), float(w), float(h))) result = hoverOrClick(float(x));
     drawButtonFace(holoFace(), s, x, y, y - 22, result != BUTTON_IDLE, alpha);
     setColor(grey, grey, grey);
     setAlpha(alpha);

@@ -2,6 +2,7 @@
 #include "ui/input.h"
 
 #include "persist/config.h"
+#include "ui/focus.h"
 
 vexaTInput input;
 vexaTMousePointer mousePointer;
@@ -55,7 +56,7 @@ void vexaTMousePointer::loadPictures() {
 }
 
 int vexaTMousePointer::Update() {
-    if (_useGFXPointer == 0) return 0;
+    if (_useGFXPointer == 0 || keysDrive()) return 0;
     vexaTBild& picture = _drawPointer == _POINTER_UNLOCK ? _imgPointerUnlock : _imgPointer;
     picture.PaintXY(_x, _y);
     return 0;

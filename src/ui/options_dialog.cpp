@@ -8,6 +8,7 @@
 #include "persist/config.h"
 #include "persist/player.h"
 #include "ui/dialog_parts.h"
+#include "ui/focus.h"
 #include "ui/input.h"
 #include "ui/interface_helpers.h"
 #include "ui/interface_pictures.h"
@@ -21,6 +22,8 @@ constexpr int VOLUME_MAX = 280;
 constexpr float KNOB_ORIGIN_X = 372;
 // A check box reacts to the pointer strictly within this distance of its centre.
 constexpr float CHECKBOX_REACH = 20;
+// A focused knob moves this far for each press of left or right: twenty steps along the track.
+constexpr int KEY_STEP = 14;
 
 // The inner panel, widened and a little shorter with its top where it was, so that its bottom
 // edge stays clear of the "credits" and "ok" buttons below it.
@@ -34,13 +37,22 @@ bool sliderDragged() { return g_sliderSound == 1 || g_sliderMusic == 1; }
 // label line, and the knob. A knob may start dragging only while the other one is not dragged;
 // while dragged, the volume follows the pointer. The volume is kept within 0..280 at all times,
 // so the sound handler never sees a value past the track, even within the frame of the drag.
-void volumeRow(const char16_t* heading, float rowY, float headingY, int& volume, int& dragging, int otherDragging) {
+// The knob offers itself to the keys, which move it along the track with left and right.
+void offerKnob(int row, float x, float y, int& volume) {
+    const vexaTBild& knob = imgSliderParts[KNOB_SLOT];
+    if (!buttonCanReact(DIALOG_LAYER)) return;
+    offerTarget({TargetKind::Slider, x, y, knob.W / 2, knob.H / 2, row, &volume, 0, VOLUME_MAX, KEY_STEP});
+}
+
+void volumeRow(int row, const char16_t* heading, float rowY, float headingY, int& volume, int& dragging,
+               int otherDragging) {
     drawCentredText(fontText, dialogText(heading), 512, headingY);
     imgOptionsTrack.PaintXY(512, rowY);
     String quiet = dialogText(u"quiet");
     fontText.DrawText(quiet, float(322 - fontText.GetTxtWidth(quiet)), rowY - 20, 1, 0);
     fontText.DrawText(dialogText(u"loud"), 702, rowY - 20, 1, 0);
     volume = std::clamp(volume, 0, VOLUME_MAX);
+    offerKnob(row, KNOB_ORIGIN_X + float(volume), rowY + 3, volume);
     int knob = pictureButton(KNOB_ORIGIN_X + float(volume), rowY + 3, KNOB_SLOT, DIALOG_LAYER);
     if (knob == BUTTON_DRAGGED && otherDragging == 0) dragging = 1;
     if (dragging == 1) volume = std::clamp(floatToInt(mousePointer._x - 512 + 140), 0, VOLUME_MAX);
@@ -80,6 +92,8 @@ const CheckBox CHECK_BOXES[] = {
 // the focus) is meant for the pause screen, not for the box that happens to be under it.
 void drawCheckBox(const CheckBox& box) {
     imgCheckbox.PaintXY(box.x, box.y);
+    if (!sliderDragged() && g_pause == -1)
+        offerTarget({TargetKind::CheckBox, box.x, box.y, CHECKBOX_REACH, CHECKBOX_REACH});
     if (!sliderDragged() && pointerStrictlyInside(box.x, box.y, CHECKBOX_REACH, CHECKBOX_REACH)) {
         float alpha = getAlpha();
         setBlend(BLEND_LIGHT);
@@ -116,8 +130,8 @@ int vexaTPopup::IngameOptions() {
     setScale(PANEL_SCALE_X, PANEL_SCALE_Y);
     imgPaperCanvas.PaintXY(512, PANEL_Y);
     setScale(1, 1);
-    volumeRow(u"sound", 384, 326, config.soundlaut, g_sliderSound, g_sliderMusic);
-    volumeRow(u"music", 289, 231, config.musiklautsoll, g_sliderMusic, g_sliderSound);
+    volumeRow(1, u"sound", 384, 326, config.soundlaut, g_sliderSound, g_sliderMusic);
+    volumeRow(2, u"music", 289, 231, config.musiklautsoll, g_sliderMusic, g_sliderSound);
     for (const CheckBox& checkBox : CHECK_BOXES) drawCheckBox(checkBox);
     if (input._MausDownLeft == 0) g_sliderSound = g_sliderMusic = 0;
     if (dialogButtonClicked(362, 594, u"credits")) pop(POPUP_CREDITS);

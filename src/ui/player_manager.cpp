@@ -8,6 +8,7 @@
 #include "persist/player.h"
 #include "persist/roster.h"
 #include "ui/dialog_parts.h"
+#include "ui/focus.h"
 #include "ui/input.h"
 #include "ui/interface_pictures.h"
 #include "ui/player_entry.h"
@@ -55,6 +56,14 @@ void drawProfile(const TSpieler& player, const ListGeometry& list, float y, cons
     fontText.DrawText(intToString(player.StoryPoints) + pointsSuffix, list.pointsX, y, pointsBlends, 2);
 }
 
+bool ready() { return popupHandler.runtime == POPUP_OPEN; }
+
+// A row reacts to the pointer between 5 pixels below its top and the next row.
+void offerRow(int slot, const ListGeometry& list, float y) {
+    const float halfHeight = (list.rowHeight - 5) / 2;
+    if (ready()) offerTarget({TargetKind::Button, 512, y + 5 + halfHeight, list.halfWidth - 1, halfHeight - 1, slot});
+}
+
 bool rowHovered(const ListGeometry& list, float y) {
     return mousePointer._x > 512 - list.halfWidth && mousePointer._x < 512 + list.halfWidth &&
            mousePointer._y > y + 5 && mousePointer._y < y + list.rowHeight;
@@ -69,6 +78,7 @@ void drawRow(int slot, const ListGeometry& list, float y) {
         drawProfile(player, list, y, u" ", 1);
     }
     setAlpha(1);
+    offerRow(slot, list, y);
     bool hovered = rowHovered(list, y);
     if (hovered && input._MausFireLeft == 1) {
         input._MausFireLeft = 0;
@@ -127,8 +137,6 @@ void deleteCurrentPlayer() {
     config.SaveToDisk();
 }
 
-bool ready() { return popupHandler.runtime == POPUP_OPEN; }
-
 }  // namespace
 
 void linkManagerClosed(void (*onClose)()) { managerClosed = onClose; }
@@ -159,7 +167,7 @@ void delplayer() {
     drawCentredText(fontText, dialogText(u"delplayersure"), 512, 299);
     drawCentredText(fontText, dialogText(u"delplayersure2"), 512, float(299 + fontText.GetFontHeight() + 4));
     if (g_currentPlayer > -1) drawCentredText(fontText, currentPlayer().Name, 512, 389);
-    if (dialogButtonClicked(412, 484, u"back") && ready()) {
+    if ((dialogButtonClicked(412, 484, u"back") || input._Escape == 1) && ready()) {
         popupHandler.pop(POPUP_MANAGER);
         popupHandler.runtime = POPUP_OPEN;
     }

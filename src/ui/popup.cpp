@@ -11,6 +11,7 @@
 #include "persist/player.h"
 #include "persist/roster.h"
 #include "ui/buttons.h"
+#include "ui/focus.h"
 #include "ui/input.h"
 #include "ui/player_entry.h"
 #include "ui/player_manager.h"
@@ -132,8 +133,9 @@ void vexaTPopup::advancePhase() {
 
 // Ids without a dialog of their own (help, scores, map, …) show nothing; the player manager and
 // its delete question have a file of their own, and the level preview and its question are the
-// roadmap's.
+// roadmap's. What the dialog offers to the keys is the dialog's.
 void vexaTPopup::showDialog() {
+    beginDialogTargets();
     switch (State) {
         case POPUP_QUIT: show_quit(); break;
         case POPUP_OPTIONS: IngameOptions(); break;
@@ -150,6 +152,7 @@ void vexaTPopup::showDialog() {
             if (DialogBody body = sceneDialog(State)) body();
             break;
     }
+    endDialogTargets();
 }
 
 // The dialog is drawn through its whole opening and closing phase, including the frame in which

@@ -41,6 +41,27 @@ TEST(Script, TapKeysAndButtons) {
     EXPECT_EQ(player.eventsAt(3)[0].a, KEY_Z);
 }
 
+// A pad press lasts one frame like a tap; a stick keeps its position until moved again.
+TEST(Script, PadButtonsAxesAndNavigationKeys) {
+    ScriptPlayer player =
+        parsed("1 pad a\n2 paddown lt\n2 padup start\n2 padaxis righty -0.25\n3 tap up\n3 keydown f12\n");
+    auto first = player.eventsAt(1);
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(first[0].kind, ScriptEvent::PadDown);
+    EXPECT_EQ(first[0].a, PAD_A);
+    auto second = player.eventsAt(2);
+    ASSERT_EQ(second.size(), 4u);
+    EXPECT_EQ(second[0].kind, ScriptEvent::PadUp);
+    EXPECT_EQ(second[0].a, PAD_A);
+    EXPECT_EQ(second[1].a, PAD_LEFT_TRIGGER);
+    EXPECT_EQ(second[2].kind, ScriptEvent::PadUp);
+    EXPECT_EQ(second[2].a, PAD_START);
+    EXPECT_EQ(second[3].a, PAD_RIGHT_Y);
+    EXPECT_EQ(second[3].value, -0.25f);
+    EXPECT_EQ(player.eventsAt(3)[0].a, KEY_UP);
+    EXPECT_EQ(player.eventsAt(3)[1].a, KEY_F1 + 11);
+}
+
 TEST(Script, CommentsBlankLinesShotsAndQuit) {
     ScriptPlayer player = parsed("# intro\n\n  \n10 shot out/a b.png\n10 shot c.png\r\n12 quit\n");
     EXPECT_EQ(player.shotsAt(10), (std::vector<std::string>{"out/a b.png", "c.png"}));
@@ -70,7 +91,14 @@ TEST(Script, MalformedLinesNameFileLineAndTheFault) {
         {"3 move 1\n", "t.txt:1: move needs X Y"},
         {"3 move 1 2 3\n", "t.txt:1: move needs X Y"},
         {"3 click 1 y\n", "t.txt:1: click needs X Y"},
-        {"3 tap f11\n", "t.txt:1: unknown key 'f11'"},
+        {"3 tap f13\n", "t.txt:1: unknown key 'f13'"},
+        {"3 pad z\n", "t.txt:1: unknown pad button 'z'"},
+        {"3 padup\n", "t.txt:1: unknown pad button ''"},
+        {"3 padaxis stick 0\n", "t.txt:1: unknown pad axis 'stick'"},
+        {"3 padaxis leftx 1.5\n", "t.txt:1: padaxis needs AXIS and a VALUE from -1 to 1"},
+        {"3 padaxis lefty 1e-1\n", "t.txt:1: padaxis needs AXIS and a VALUE from -1 to 1"},
+        {"3 padaxis lefty nan\n", "t.txt:1: padaxis needs AXIS and a VALUE from -1 to 1"},
+        {"3 padaxis lefty 0.5 1\n", "t.txt:1: padaxis needs AXIS and a VALUE from -1 to 1"},
         {"3 keyup\n", "t.txt:1: unknown key ''"},
         {"3 press thumb\n", "t.txt:1: unknown button 'thumb'"},
         {"3 release left left\n", "t.txt:1: unknown button 'left'"},
@@ -124,14 +152,14 @@ TEST(ScriptFeed, TypedTextAndTheEditingKeysReachTheCharacterQueueInOrder) {
     flushKeys();
 }
 
-// The pointer, the buttons, a key let go and the window events reach the platform's input state.
+// The pointer, the buttons, a key let go, a pad and the window events reach the platform's input state.
 TEST(ScriptFeed, PointerButtonsKeysAndWindowEventsReachTheInputState) {
     flushKeys();
     flushMouse();
     while (peekEvent()) pollEvent();
     ScriptPlayer player = parsed(
-        "1 move 321 123\n1 press right\n1 keydown q\n2 release right\n2 keyup q\n"
-        "3 focus lost\n3 focus gained\n3 close\n");
+        "1 move 321 123\n1 press right\n1 keydown q\n1 paddown x\n1 padaxis leftx -1\n2 release right\n"
+        "2 keyup q\n2 padup x\n3 focus lost\n3 focus gained\n3 close\n");
     player.feed(1);
     EXPECT_EQ(mouseX(), 321);
     EXPECT_EQ(mouseY(), 123);
@@ -139,7 +167,10 @@ TEST(ScriptFeed, PointerButtonsKeysAndWindowEventsReachTheInputState) {
     EXPECT_EQ(mouseDown(1), 0) << "the right button only";
     EXPECT_EQ(mouseHit(2), 1);
     EXPECT_TRUE(keyDown(KEY_A + ('q' - 'a')));
+    EXPECT_EQ(padDown(PAD_X), 1);
+    EXPECT_EQ(padAxis(PAD_LEFT_X), -1.0f);
     player.feed(2);
+    EXPECT_EQ(padDown(PAD_X), 0);
     EXPECT_EQ(mouseDown(2), 0);
     EXPECT_FALSE(keyDown(KEY_A + ('q' - 'a')));
     player.feed(3);

@@ -103,8 +103,9 @@ struct Room {
 };
 
 const std::map<std::string, Room> ROOMS{
-    {"button", {false, 150, 1}}, {"title", {true, 440, 1}}, {"label", {false, 200, 1}}, {"line", {false, 380, 1}},
-    {"note", {false, 380, 8}},   {"text", {false, 440, 7}}, {"name", {false, 139, 1}}};
+    {"button", {false, 150, 1}}, {"title", {true, 440, 1}},   {"label", {false, 200, 1}},
+    {"line", {false, 380, 1}},   {"note", {false, 380, 8}},   {"text", {false, 440, 7}},
+    {"name", {false, 139, 1}},   {"column", {false, 200, 9}}, {"action", {false, 340, 8}}};
 
 void expectFits(const std::filesystem::path& edition) {
     const font_reader::Font text = font_reader::readFontFile("data/fonts/text.zgf");

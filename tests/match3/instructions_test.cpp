@@ -57,18 +57,18 @@ protected:
     static int brightness(const Rgba& p) { return p.r + p.g + p.b; }
 };
 
-TEST_F(InstructionsTest, BackAndNextPageThroughAllSevenAndStopDimmedAtBothEnds) {
+TEST_F(InstructionsTest, BackAndNextPageThroughAllEightAndStopDimmedAtBothEnds) {
     openOnPage(1, 1);
     EXPECT_FALSE(clickTaken(BACK)) << "no page before the first";
     EXPECT_EQ(g_helpPage, 1);
-    for (int page = 2; page <= 7; ++page) {
+    for (int page = 2; page <= 8; ++page) {
         EXPECT_TRUE(clickTaken(NEXT));
         EXPECT_EQ(g_helpPage, page);
     }
     EXPECT_FALSE(clickTaken(NEXT)) << "no page after the last";
-    EXPECT_EQ(g_helpPage, 7);
+    EXPECT_EQ(g_helpPage, 8);
     EXPECT_TRUE(clickTaken(BACK));
-    EXPECT_EQ(g_helpPage, 6);
+    EXPECT_EQ(g_helpPage, 7);
     EXPECT_EQ(popupHandler.direction, 1) << "paging keeps the dialog open";
 
     // The unavailable button is still drawn, but darker than where it can be used.
@@ -114,7 +114,9 @@ TEST_F(InstructionsTest, OkEnterAndEscapeCloseOnlyOnceFullyOpen) {
 }
 
 TEST_F(InstructionsTest, PageOutsideTheRangeDrawsOnlyTheButtonsAndPagingLeadsBackIn) {
-    for (int page : {0, 8}) {
+    g_helpPage = 8;
+    EXPECT_GT(brightness(drawnPage().at(512, 384)), 0) << "the controls page is the last one drawn";
+    for (int page : {0, 9}) {
         g_helpPage = page;
         g_helpFromMenu = 1;
         Pixmap screen = drawnPage();
@@ -124,9 +126,9 @@ TEST_F(InstructionsTest, PageOutsideTheRangeDrawsOnlyTheButtonsAndPagingLeadsBac
     openOnPage(0, 1);
     EXPECT_TRUE(clickTaken(NEXT));
     EXPECT_EQ(g_helpPage, 1);
-    openOnPage(8, 1);
+    openOnPage(9, 1);
     EXPECT_TRUE(clickTaken(BACK));
-    EXPECT_EQ(g_helpPage, 7);
+    EXPECT_EQ(g_helpPage, 8);
 }
 
 TEST_F(InstructionsTest, MenuHelpOpensTheFirstPageWithNavigationInTheSamePhase) {

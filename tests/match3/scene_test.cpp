@@ -4,6 +4,8 @@
 #include "app/harness.h"
 #include "match3/board_fixture.h"
 #include "test_support.h"
+#include "ui/focus_check.h"
+#include "ui/popup.h"
 #include "ui/scene_handler.h"
 
 namespace {
@@ -40,6 +42,24 @@ TEST_F(SceneTest, FreshBoardHasNoRowsAfterFrameFive) {
     EXPECT_EQ(m._mosscount, 1);
     EXPECT_EQ(m._fummcount, 0);
     EXPECT_EQ(m._gt3_checkmove(0), 0);
+}
+
+// Once play runs, every cell can be reached by the keys, and Escape opens the level's menu.
+TEST_F(SceneTest, CellsAreReachableByTheKeysAndEscapeOpensTheMenu) {
+    writeLevel();
+    player.isHelp = 0;
+    player.gtGameType = vexaTSceneMatch3::_GAMETYPE_SWAP;  // no rows at the start that could clear the moss
+    g_scene = SCENE_MAINMENU;
+    m.Prepare();
+    sceneHandler.FaderColor = 256;
+    for (int f = 1; f <= 150; ++f) m.Update();
+    drawFocusFrame();
+    m.Update();
+    expectEveryTargetReachable(36);
+    input._Escape = 1;
+    m.Update();
+    EXPECT_EQ(popupHandler.State, POPUP_INGAME);
+    EXPECT_EQ(popupHandler.direction, 1);
 }
 
 TEST_F(SceneTest, SnapshotHoldsTheBoardAndTheProfiles) {

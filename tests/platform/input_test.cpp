@@ -76,7 +76,12 @@ TEST_F(Input, SuspendAndResumeFlushInputAndQueueInOrder) {
     injectKey(KEY_F1, true);
     injectChar('q');
     injectMouseButton(1, true);
+    injectPadButton(PAD_A, true);
+    injectPadAxis(PAD_LEFT_X, 0.5f);
     injectEvent(EVENT_SUSPEND);
+    EXPECT_EQ(padDown(PAD_A), 0);
+    EXPECT_EQ(padHit(PAD_A), 0);
+    EXPECT_EQ(padAxis(PAD_LEFT_X), 0.0f);
     EXPECT_EQ(keyDown(KEY_F1), 0);
     EXPECT_EQ(keyHit(KEY_F1), 0);
     EXPECT_EQ(getChar(), 0);
@@ -109,8 +114,10 @@ TEST_F(Input, WindowSystemKeysMapToGameCodes) {
     EXPECT_EQ(virtualKeyFromSdl(27), KEY_ESCAPE);
     EXPECT_EQ(virtualKeyFromSdl(' '), KEY_SPACE);
     EXPECT_EQ(virtualKeyFromSdl('\b'), KEY_BACKSPACE);
-    EXPECT_EQ(virtualKeyFromSdl((1 << 30) | 58), KEY_F1);   // the window system's F1
-    EXPECT_EQ(virtualKeyFromSdl((1 << 30) | 67), KEY_F10);  // and F10
+    EXPECT_EQ(virtualKeyFromSdl((1 << 30) | 58), KEY_F1);    // the window system's F1
+    EXPECT_EQ(virtualKeyFromSdl((1 << 30) | 67), KEY_F10);   // and F10
+    EXPECT_EQ(virtualKeyFromSdl((1 << 30) | 80), KEY_LEFT);  // the arrow
+    EXPECT_EQ(virtualKeyFromSdl((1 << 30) | 92), KEY_LEFT);  // and the keypad's 4
     EXPECT_EQ(virtualKeyFromSdl('A'), 0);
     EXPECT_EQ(gameButtonFromSdl(1), 1);
     EXPECT_EQ(gameButtonFromSdl(3), 2);

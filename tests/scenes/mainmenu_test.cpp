@@ -8,6 +8,7 @@
 #include "persist/config.h"
 #include "persist/player.h"
 #include "scenes/mainmenu.h"
+#include "ui/focus_check.h"
 #include "ui/holo_button.h"
 #include "ui/interface_fixture.h"
 #include "ui/sound_handler.h"
@@ -134,6 +135,15 @@ TEST_F(MainmenuTest, MenuButtonAsksWhetherToQuit) {
         EXPECT_EQ(popupHandler.State, POPUP_QUIT) << dialog;
         popupHandler.runtime = 0;
     }
+}
+
+TEST_F(MainmenuTest, EveryButtonIsReachableByTheKeysAndEscapeAsksWhetherToQuit) {
+    enter();
+    frame();
+    expectEveryTargetReachable(5);
+    input._Escape = 1;
+    frame();
+    EXPECT_EQ(popupHandler.State, POPUP_QUIT);
 }
 
 TEST_F(MainmenuTest, RightClickThrowsSparksAtThePointer) {

@@ -7,6 +7,7 @@
 #include "persist/player.h"
 #include "persist/roster.h"
 #include "scenes/roadmap.h"
+#include "ui/focus_check.h"
 #include "ui/holo_button.h"
 #include "ui/interface_fixture.h"
 
@@ -117,11 +118,12 @@ TEST_F(RoadmapTest, OnlyReachedPointsAreDrawnAndClickable) {
     EXPECT_EQ(player().levelSelected, 4);
 }
 
-TEST_F(RoadmapTest, AFinishedCampaignShowsAllPointsClickable) {
+TEST_F(RoadmapTest, AFinishedCampaignShowsAllPointsClickableAndReachableByTheKeys) {
     player().isHelp = 0;
     player().StoryLevel = 80;
     player().isStoryFinished = 1;
     frame();
+    expectEveryTargetReachable(82);  // the points, "start" and the menu button
     clickPoint(37);
     frame();
     EXPECT_EQ(player().levelSelected, 37);
@@ -180,6 +182,22 @@ TEST_F(RoadmapTest, MenuButtonLeavesEvenWithADialogOpen) {
     player().StoryLevel = 3;
     openPreview(2);
     clickAt(937, 29);
+    frame();
+    EXPECT_EQ(sceneHandler.FaderDir, FADER_DIR_OUT);
+    EXPECT_EQ(sceneHandler.FaderShow, SCENE_MAINMENU);
+}
+
+// Escape closes the preview first, and leaves only from the map itself.
+TEST_F(RoadmapTest, EscapeClosesThePreviewThenLeavesForTheMainMenu) {
+    player().isHelp = 0;
+    player().StoryLevel = 3;
+    openPreview(2);
+    input._Escape = 1;
+    frame();
+    EXPECT_EQ(popupHandler.direction, 2);
+    EXPECT_EQ(sceneHandler.FaderDir, FADER_DIR_IN);
+    while (popupHandler.runtime > 0) frame();
+    input._Escape = 1;
     frame();
     EXPECT_EQ(sceneHandler.FaderDir, FADER_DIR_OUT);
     EXPECT_EQ(sceneHandler.FaderShow, SCENE_MAINMENU);

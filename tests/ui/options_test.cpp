@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ui/dialog_fixture.h"
+#include "ui/focus_check.h"
 #include "ui/sound_handler.h"
 
 namespace {
@@ -42,6 +43,13 @@ TEST_F(OptionsTest, EnterHeldWhileOpeningClosesAndSavesAsSoonAsTheDialogIsOpen) 
     EXPECT_EQ(popupHandler.runtime, POPUP_OPEN);
     EXPECT_EQ(popupHandler.direction, 2);
     EXPECT_TRUE(savedFile("settings.txt"));
+}
+
+TEST_F(OptionsTest, KnobsCheckBoxesAndButtonsAreAllReachableByTheKeys) {
+    openFully(POPUP_OPTIONS);
+    drawFocusFrame();  // the frames of opening offered their targets too
+    popupHandler.ingameScreenMainmenu_show();
+    expectEveryTargetReachable(7);
 }
 
 TEST_F(OptionsTest, KnobDraggedPastTheTrackStaysWithinItAndTheMusicFollows) {

@@ -10,6 +10,8 @@ namespace pictures {
 
 // data/ui/cursor.png and key.png: the pointers, with their tip at the top-left pixel.
 void writePointers(const std::filesystem::path& out);
+// data/ui/focus.png: the focus frame's four corner brackets, one 24x24 frame each.
+void writeFocusFrame(const std::filesystem::path& out);
 // data/icon32.ico: the window icon.
 void writeIcon(const std::filesystem::path& out);
 // icons/hicolor/<N>x<N>/apps/<appId>.png at 16 to 256 pixels: the launcher icons that are

@@ -1,7 +1,7 @@
 // The pictures tools' output as the game will read it: intro pages named by
 // the splash configuration and painted with each edition's words, pointers whose
-// tip is the top-left pixel, a window icon whose first entry is a 32x32 picture,
-// and byte-identical reruns.
+// tip is the top-left pixel, focus brackets each in its own frame's corner, a window
+// icon whose first entry is a 32x32 picture, and byte-identical reruns.
 #include <algorithm>
 #include <sstream>
 #include <stdexcept>
@@ -25,6 +25,7 @@ std::filesystem::path introWords(const std::string& language) {
 void writeAll(const std::filesystem::path& out) {
     pictures::writeBranding(out, introWords("en"));
     pictures::writePointers(out);
+    pictures::writeFocusFrame(out);
     pictures::writeIcon(out);
 }
 
@@ -146,6 +147,24 @@ TEST(Pictures, PointersAre32PixelsWithTheirTipAtTheTopLeft) {
     expectTipAtTopLeft(decodePng(readBytes(out / "data/ui/key.png")));
 }
 
+// Frames 0..3 of the focus strip are the top-left, top-right, bottom-right and bottom-left
+// brackets: each has ink at its own corner pixel, none at the opposite one nor in the middle.
+TEST(Pictures, FocusBracketsSitInTheCornerOfTheirOwnFrame) {
+    const ScratchFolder folder("focus");
+    pictures::writeFocusFrame(folder.path());
+    const tools::RgbaImage strip = decodePng(readBytes(folder.path() / "data/ui/focus.png"));
+    ASSERT_EQ(strip.width, 96);
+    ASSERT_EQ(strip.height, 24);
+    auto alpha = [&](int frame, int x, int y) { return strip.pixels[size_t(y * 96 + frame * 24 + x) * 4 + 3]; };
+    constexpr int corners[4][2] = {{0, 0}, {23, 0}, {23, 23}, {0, 23}};
+    for (int frame = 0; frame < 4; ++frame) {
+        const int x = corners[frame][0], y = corners[frame][1];
+        EXPECT_GE(alpha(frame, x, y), 128) << "frame " << frame;
+        EXPECT_EQ(alpha(frame, 23 - x, 23 - y), 0) << "frame " << frame;
+        EXPECT_EQ(alpha(frame, 12, 12), 0) << "frame " << frame;
+    }
+}
+
 TEST(Pictures, IconStartsWithA32PixelEntryAndEveryEntryDecodes) {
     const ScratchFolder folder("icon");
     const auto& out = folder.path();
@@ -187,7 +206,7 @@ TEST(Pictures, ASecondRunWritesTheSameBytes) {
     writeAll(first.path());
     writeAll(again.path());
     for (const char* file : {"data/branding/studio.jpg", "data/branding/title.jpg", "data/ui/cursor.png",
-                             "data/ui/key.png", "data/icon32.ico"}) {
+                             "data/ui/key.png", "data/ui/focus.png", "data/icon32.ico"}) {
         EXPECT_EQ(readBytes(again.path() / file), readBytes(first.path() / file)) << file;
     }
 }
