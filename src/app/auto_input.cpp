@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <deque>
 
 #include "platform/platform.h"
 
@@ -36,6 +37,39 @@ const FocusTarget* targetAt(const std::vector<FocusTarget>& targets, float x, fl
     return found;
 }
 
+constexpr std::array<Direction, 4> DIRECTIONS = {Direction::Left, Direction::Right, Direction::Up, Direction::Down};
+constexpr std::array<SteerStep, 4> STEPS = {SteerStep::Left, SteerStep::Right, SteerStep::Up, SteerStep::Down};
+
+SteerStep horizontalStep(float dx) { return dx < 0 ? SteerStep::Left : SteerStep::Right; }
+
+// The arrows that move the focus from `target`: on a slider left and right move its knob.
+bool movesFocus(const FocusTarget& target, Direction direction) {
+    return target.kind != TargetKind::Slider || direction == Direction::Up || direction == Direction::Down;
+}
+
+// The first arrow of the shortest way from `from` to target `wanted` as the focus moves
+// (nearestTarget), none when no way leads there.
+std::optional<Direction> firstArrow(const std::vector<FocusTarget>& targets, const FocusTarget& from, size_t wanted) {
+    std::vector<std::optional<Direction>> firstOf(targets.size());
+    std::deque<size_t> open;
+    auto reach = [&](const FocusTarget& origin, std::optional<Direction> first) {
+        for (Direction direction : DIRECTIONS) {
+            if (!movesFocus(origin, direction)) continue;
+            const int next = nearestTarget(targets, origin, direction);
+            if (next < 0 || firstOf[size_t(next)]) continue;
+            firstOf[size_t(next)] = first ? first : direction;
+            open.push_back(size_t(next));
+        }
+    };
+    reach(from, std::nullopt);
+    while (!open.empty() && !firstOf[wanted]) {
+        const size_t i = open.front();
+        open.pop_front();
+        reach(targets[i], firstOf[i]);
+    }
+    return firstOf[wanted];
+}
+
 // A pad has no Tab: it turns round the four directions instead.
 int padDirection(SteerStep step, int steps) {
     switch (step) {
@@ -64,12 +98,10 @@ SteerStep steerStep(const std::vector<FocusTarget>& targets, const std::optional
     const FocusTarget* wanted = targetAt(targets, x, y);
     if (wanted == nullptr) return SteerStep::Wait;
     if (focused && contains(*focused, x, y)) return SteerStep::Arrived;
+    if (!focused) return horizontalStep(wanted->x - from.x);  // the first arrow only shows the focus
     if (failures >= TAB_AFTER) return SteerStep::Tab;
-    const FocusTarget& origin = focused ? *focused : from;
-    float dx = wanted->x - origin.x, dy = wanted->y - origin.y;
-    bool horizontal = (std::abs(dx) >= std::abs(dy)) != (failures == 1);
-    if (horizontal) return dx < 0 ? SteerStep::Left : SteerStep::Right;
-    return dy < 0 ? SteerStep::Up : SteerStep::Down;
+    std::optional<Direction> arrow = firstArrow(targets, *focused, size_t(wanted - targets.data()));
+    return arrow ? STEPS[size_t(*arrow)] : SteerStep::Tab;
 }
 
 bool AutoInput::releaseHeld() {

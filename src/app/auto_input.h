@@ -14,10 +14,11 @@ enum class InputMode { Mouse, Keys, Pad };
 // One step of bringing the focus onto the target that contains a point.
 enum class SteerStep { Arrived, Left, Right, Up, Down, Tab, Wait };
 
-// The step towards the target that contains (x, y), seen from the focused target (or from
-// `from` while none is focused): Arrived once the focused target contains the point; else the
-// arrow of the larger axis towards it, after one step that left the focus where it was the
-// other axis' arrow, after more Tab. Wait while no target contains the point.
+// The step towards the target that contains (x, y), seen from the focused target: Arrived once
+// it contains the point, else the first arrow of the shortest way there as the arrows move the
+// focus; Tab when no way leads there or `failures` steps in a row left the focus in place. With
+// nothing focused, any arrow (the first only shows the focus near the pointer at `from`). Wait
+// while no target contains the point.
 SteerStep steerStep(const std::vector<FocusTarget>& targets, const std::optional<FocusTarget>& focused,
                     FocusTarget from, float x, float y, int failures);
 

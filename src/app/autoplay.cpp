@@ -321,6 +321,7 @@ bool TAutoPlayer::usePowerUp(const AutoMove& move) {
     TSpieler& player = currentPlayer();
     for (auto [index, powerUp] : powerUpsLeftToRight()) {
         if (powerUp->isAvailable == 1 && powerUp->isUnlocked == 0 && player.StoryPoints >= powerUp->_unlockCost) {
+            powerUps_ += 1;
             input_.pressPowerUp(index, floatToInt(powerUp->_x), floatToInt(powerUp->_y));
             return true;
         }

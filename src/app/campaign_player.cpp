@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "game/globals.h"
 #include "match3/scene_match3.h"
@@ -12,6 +13,7 @@
 #include "scenes/roadmap.h"
 #include "scenes/story.h"
 #include "ui/holo_button.h"
+#include "ui/player_entry.h"
 #include "ui/popup.h"
 #include "ui/scene.h"
 #include "ui/scene_handler.h"
@@ -22,6 +24,7 @@ constexpr int START_X = 905, CHAMPIONS_X = 355, MENU_ROW_Y = 666;  // the main m
 constexpr int OPTIONS_BUTTON = 3;
 constexpr int MENU_BUTTON_X = 937, MENU_BUTTON_Y = 29;
 constexpr int NEWGAME_X = 407, YES_X = 417, QUIT_OK_X = 617, QUESTION_Y = 484;
+constexpr int NAME_OK_X = 612;
 constexpr int CHAMPIONS_CLOSE_X = 707;
 constexpr int HELP_OK_X = 512, HELP_OK_Y = 586;  // the roadmap help's "ok"
 constexpr int OPTIONS_OK_X = 662, OPTIONS_OK_Y = 594;
@@ -30,6 +33,7 @@ constexpr int NEXT_ARROW_X = 900, ARROW_Y = 710;
 constexpr int PLAY_X = 512, PLAY_Y = 580;
 constexpr int EXIT_X = 417, EXIT_Y = 454;  // the in-game menu's "exit"
 constexpr int HALF_WAY_FRAME = 600;        // a level is left this long after its start
+constexpr int SHORT_HALF_WAY_FRAME = 300;  // sooner in a short campaign, whose fifth level may end first
 constexpr int ROADMAP_SETTLED = 30;        // past the frame the roadmap help opens on
 const std::string PLAYER_NAME = "Autoplay";
 constexpr int LETTER_OK = 13;  // the letter grid's "ok" tile
@@ -41,6 +45,11 @@ void add(AutoPlayReport& sum, const AutoPlayReport& report) {
     sum.powerUps += report.powerUps;
     sum.meteors += report.meteors;
     sum.pointerEvents += report.pointerEvents;
+}
+
+bool letterGridShown() {
+    const std::vector<FocusTarget> targets = focusTargets();
+    return std::any_of(targets.begin(), targets.end(), [](const auto& t) { return t.kind == TargetKind::Letter; });
 }
 
 // The sound volume's slider among the options dialog's targets.
@@ -114,15 +123,23 @@ void TCampaignPlayer::mainMenu() {
     }
 }
 
-// Typed characters and Enter; with a pad the letter grid's tiles one by one and its "ok".
+// Typed characters, then, once the entry shows the whole name, Enter (keys and pads steer to
+// its "ok"). Enter sooner would bring the focus onto "ok" and press it, keeping the name as far
+// as it had been read. A pad presses the letter grid's tiles one by one and its "ok" tile; an
+// entry without the grid takes typed characters from it too.
 void TCampaignPlayer::enterName() {
-    if (input_.mode() != InputMode::Pad) {
-        if (nameTyped_ == 0)
-            injectText(PLAYER_NAME);
-        else
-            input_.tapEnter();
+    if (input_.mode() == InputMode::Pad && letterGridShown()) {
+        typeOnLetterGrid();
+    } else if (nameTyped_ == 0) {
+        injectText(PLAYER_NAME);
         nameTyped_ = int(PLAYER_NAME.size());
-    } else if (size_t(nameTyped_) < PLAYER_NAME.size()) {
+    } else if (players[size_t(nameEntrySlot())].Name == toString16(PLAYER_NAME)) {
+        input_.confirm(NAME_OK_X, QUESTION_Y);
+    }
+}
+
+void TCampaignPlayer::typeOnLetterGrid() {
+    if (size_t(nameTyped_) < PLAYER_NAME.size()) {
         if (input_.pressTarget(TargetKind::Letter, PLAYER_NAME[size_t(nameTyped_)])) nameTyped_ += 1;
     } else {
         input_.pressTarget(TargetKind::Letter, LETTER_OK);
@@ -130,14 +147,15 @@ void TCampaignPlayer::enterName() {
 }
 
 // The sound volume goes up by a few steps of its slider, and "ok" keeps it: keys and pads tap
-// Right on the focused knob, the mouse drags the knob as far.
+// Right on the focused knob, the mouse drags the knob as far. Escape (a pad's B) answers the
+// dialog as its "ok" does, which the arrows do not reach.
 void TCampaignPlayer::raiseVolume() {
     std::optional<FocusTarget> slider = soundSlider();
     if (!wantedVolume_ && slider) wantedVolume_ = std::min(slider->high, *slider->value + VOLUME_STEPS * slider->step);
     if (!wantedVolume_) return;
     if (config.soundlaut >= *wantedVolume_) {
         volumeRaised_ = true;
-        input_.press(OPTIONS_OK_X, OPTIONS_OK_Y);
+        input_.back(OPTIONS_OK_X, OPTIONS_OK_Y);
     } else if (slider) {
         input_.slide(floatToInt(slider->x), floatToInt(slider->y), *wantedVolume_ - config.soundlaut);
     }
@@ -191,7 +209,8 @@ bool TCampaignPlayer::leaveHalfWay() {
     }
     if (popupHandler.State == POPUP_INGAME) return true;  // opening: wait for it
     const vexaTSceneMatch3& board = sceneMatch3;
-    if (!due || board._runtime < HALF_WAY_FRAME || board._winrun != 0 || popupHandler.runtime != 0 || g_pause != -1)
+    const int halfWay = untilLevel_ > 0 ? SHORT_HALF_WAY_FRAME : HALF_WAY_FRAME;
+    if (!due || board._runtime < halfWay || board._winrun != 0 || popupHandler.runtime != 0 || g_pause != -1)
         return false;
     input_.openMenu(MENU_BUTTON_X, MENU_BUTTON_Y);
     return true;

@@ -31,6 +31,7 @@ private:
     bool stopLevelReached() const;
     void mainMenu();
     void enterName();
+    void typeOnLetterGrid();
     void raiseVolume();
     void story();
     void roadmap();

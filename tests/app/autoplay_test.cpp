@@ -224,18 +224,25 @@ TEST_F(AutoplayTest, TheReportHoldsTheMovesAndTheSecondsAtTheWin) {
     EXPECT_EQ(autoPlayer.report().winFrame, 900);
 }
 
-// Three buttons in a row and one below the middle one; the focus is on the left one.
-TEST(SteerStep, LargerAxisFirstThenTheOtherThenTab) {
-    auto button = [](float x, float y) { return FocusTarget{TargetKind::Button, x, y, 40, 20}; };
-    std::vector<FocusTarget> targets = {button(100, 100), button(300, 100), button(500, 100), button(300, 200)};
-    FocusTarget pointer = button(0, 0);
+// Three buttons in a row and one below the middle one; the way goes as the arrows move the
+// focus, which need not be along the larger distance, and a slider's left and right move its
+// knob, not the focus.
+TEST(SteerStep, TheShortestWayByTheArrowsThenTab) {
+    auto target = [](TargetKind kind, float x, float y) { return FocusTarget{kind, x, y, 40, 20}; };
+    std::vector<FocusTarget> targets = {target(TargetKind::Button, 100, 100), target(TargetKind::Button, 300, 100),
+                                        target(TargetKind::Button, 500, 100), target(TargetKind::Button, 300, 200)};
+    FocusTarget pointer = target(TargetKind::Button, 0, 0);
     EXPECT_EQ(steerStep(targets, targets[0], pointer, 510, 95, 0), SteerStep::Right);
     EXPECT_EQ(steerStep(targets, targets[2], pointer, 510, 95, 0), SteerStep::Arrived);
-    EXPECT_EQ(steerStep(targets, targets[2], pointer, 300, 210, 0), SteerStep::Left);
-    EXPECT_EQ(steerStep(targets, targets[2], pointer, 300, 210, 1), SteerStep::Down) << "the other axis";
-    EXPECT_EQ(steerStep(targets, targets[2], pointer, 300, 210, 2), SteerStep::Tab);
-    EXPECT_EQ(steerStep(targets, std::nullopt, pointer, 300, 210, 0), SteerStep::Right) << "from the pointer";
+    EXPECT_EQ(steerStep(targets, targets[0], pointer, 300, 210, 0), SteerStep::Down);
+    EXPECT_EQ(steerStep(targets, targets[0], pointer, 300, 210, 2), SteerStep::Tab) << "stuck twice";
+    EXPECT_EQ(steerStep(targets, std::nullopt, pointer, 300, 210, 0), SteerStep::Right) << "shows the focus";
     EXPECT_EQ(steerStep(targets, targets[0], pointer, 200, 100, 0), SteerStep::Wait) << "no target there";
+
+    targets[0].kind = TargetKind::Slider;
+    EXPECT_EQ(steerStep(targets, targets[0], pointer, 300, 100, 0), SteerStep::Down);
+    targets.pop_back();
+    EXPECT_EQ(steerStep(targets, targets[0], pointer, 300, 100, 0), SteerStep::Tab) << "no way leads there";
 }
 
 // The mouse drags a knob: pressed on it, moved while held, let go of; every step counted.

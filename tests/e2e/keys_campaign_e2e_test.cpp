@@ -1,8 +1,9 @@
 // The start of the campaign played by the built-in player with the keys alone and with a pad
 // alone, from the plain start: the name entry, "new game", the story pages, the roadmap and its
-// preview, the first levels (one left through the in-game menu and resumed), the sound volume
-// raised in the options dialog and the quit question. The saves must come out as the same short
-// campaign by the mouse leaves them, and the player must not have injected any pointer input.
+// preview, the first levels (one left through the in-game menu and resumed, meteors shot, a
+// power-up used), the sound volume raised in the options dialog and the quit question. The
+// saves must come out as the same short campaign by the mouse leaves them, and the player must
+// not have injected any pointer input.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,9 +15,12 @@
 
 namespace {
 
-// Far more frames than the levels take by keys (a level by the mouse takes about 2,000); a
+// Far more frames than the levels take by keys (a level by the mouse takes about 1,000); a
 // stuck run stops here.
-constexpr int FRAMES_PER_LEVEL = 12000;
+constexpr int FRAMES_PER_LEVEL = 6000;
+// Meteors come by chance too rarely for a few levels: F8 calls one in every so many frames
+// (in a level that runs), and the points of those hit buy the first power-up.
+constexpr int METEOR_EVERY = 200;
 
 struct ShortCampaign {
     int untilLevel = 0;
@@ -24,7 +28,21 @@ struct ShortCampaign {
     nlohmann::json state;
     std::vector<std::string> settings;  // the lines of settings.txt
     int leftHalfWay = 0;                // levels left through the in-game menu's "exit"
+    int meteorsHit = 0;                 // meteors whose rain fell
 };
+
+int count(const std::filesystem::path& file, const std::string& part) {
+    std::ifstream lines(file);
+    int found = 0;
+    for (std::string line; std::getline(lines, line);) found += line.find(part) != std::string::npos;
+    return found;
+}
+
+std::string meteorScript(int frames) {
+    std::string script;
+    for (int frame = METEOR_EVERY; frame < frames; frame += METEOR_EVERY) script += std::to_string(frame) + " tap f8\n";
+    return script;
+}
 
 int frameBound(int untilLevel) { return FRAMES_PER_LEVEL * untilLevel; }
 
@@ -33,21 +51,23 @@ ShortCampaign playShortCampaign(const std::string& input, int untilLevel) {
     std::filesystem::path dump = game.scratch("end.json"), trace = game.scratch("trace.txt");
     ShortCampaign run;
     run.untilLevel = untilLevel;
+    const int frames = frameBound(untilLevel);
     run.result = game.run({"--headless", "--no-pixels", "--seed", "1", "--autoplay", "--input", input, "--until-level",
-                           std::to_string(untilLevel), "--frames", std::to_string(frameBound(untilLevel)), "--dump",
-                           dump.string(), "--trace", trace.string()});
+                           std::to_string(untilLevel), "--frames", std::to_string(frames), "--script",
+                           game.script("meteors.txt", meteorScript(frames)), "--dump", dump.string(), "--trace",
+                           trace.string()});
     if (run.result.exitCode != 0) return run;
     run.state = GameProcess::readDump(dump);
     std::ifstream settings(game.saveFolder() / "settings.txt");
     for (std::string line; std::getline(settings, line);) run.settings.push_back(line);
-    std::ifstream traceFile(trace);
-    for (std::string line; std::getline(traceFile, line);)
-        run.leftHalfWay += line.find("zur Haelfte") != std::string::npos;
+    run.leftHalfWay = count(trace, "zur Haelfte");
+    run.meteorsHit = count(trace, "Meteor faellt auf");
     return run;
 }
 
-const nlohmann::json& currentProfile(const ShortCampaign& run) {
-    return run.state["players"][run.state["g_currentPlayer"].get<int>()];
+nlohmann::json currentProfile(const ShortCampaign& run) {
+    const int slot = run.state["g_currentPlayer"];
+    return slot >= 1 ? run.state["players"][slot] : nlohmann::json::object();
 }
 
 void expectEndedByTheQuitQuestion(const ShortCampaign& run) {
@@ -68,9 +88,10 @@ TEST(KeysCampaign, FiveLevelsByTheKeysAloneSaveWhatTheMouseSaves) {
     EXPECT_GT(mouse.state["autoplay"]["pointerEvents"].get<int>(), 0);
     EXPECT_GT(report["powerUps"].get<int>(), 0);
     EXPECT_GT(report["meteors"].get<int>(), 0);
+    EXPECT_GT(keys.meteorsHit, 0) << "M shoots the meteor";
     EXPECT_EQ(keys.leftHalfWay, 1);
 
-    const nlohmann::json& profile = currentProfile(keys);
+    const nlohmann::json profile = currentProfile(keys);
     EXPECT_EQ(profile["Name"], "Autoplay");
     EXPECT_EQ(profile["StoryLevel"], 6);
     EXPECT_EQ(profile["isResume"], 0);
@@ -88,7 +109,7 @@ TEST(KeysCampaign, TheFrontDoorAndTheFirstLevelByAPadAlone) {
     expectEndedByTheQuitQuestion(pad);
     if (HasFatalFailure()) return;
     EXPECT_EQ(pad.state["autoplay"]["pointerEvents"], 0);
-    EXPECT_EQ(currentProfile(pad)["Name"], "Autoplay") << "typed on the letter grid";
+    EXPECT_EQ(currentProfile(pad)["Name"], "Autoplay") << "by the letter grid, or typed while the entry shows none";
     EXPECT_EQ(currentProfile(pad)["StoryLevel"], 2);
 }
 
