@@ -38,6 +38,7 @@ const FocusTarget* targetAt(const std::vector<FocusTarget>& targets, float x, fl
 }
 
 constexpr std::array<Direction, 4> DIRECTIONS = {Direction::Left, Direction::Right, Direction::Up, Direction::Down};
+// The steps of the arrows, in the order of Direction.
 constexpr std::array<SteerStep, 4> STEPS = {SteerStep::Left, SteerStep::Right, SteerStep::Up, SteerStep::Down};
 
 SteerStep horizontalStep(float dx) { return dx < 0 ? SteerStep::Left : SteerStep::Right; }
