@@ -1,6 +1,6 @@
 // The built-in player: a search for the best move on the resting board, and the presses that
-// carry it out frame by frame (press, release, press the partner, release); power-ups, meteors
-// and the instructions' "ok" on the way.
+// carry it out frame by frame (press, release, press the partner, release; keys and pads steer
+// the focus before each press); power-ups, meteors and the instructions' "ok" on the way.
 #include "app/autoplay.h"
 
 #include <array>
@@ -36,7 +36,6 @@ constexpr int BLAST_REACH = 110;  // a bomb removes what lies nearer than this
 constexpr int OK_BUTTON_X = 512, OK_BUTTON_Y = 540;
 constexpr int HELP_OK_X = 512, HELP_OK_Y = 610;
 constexpr int POWER_UP_EVERY = 6;  // a ready power-up is used every sixth move, or when no swap exists
-constexpr int LEFT_BUTTON = 1;
 
 using Position = std::pair<int, int>;
 
@@ -200,7 +199,7 @@ AutoMove chooseAutoMove(const vexaTSceneMatch3& board, TSpieler& player) {
     return bomb.value > swap.value ? bomb : swap;
 }
 
-// --- Playing through the mouse ---
+// --- Playing through the pointer, the keys or a pad ---
 
 // The moment a person could act: nothing moves, no swap, wave, removal, popup or pause.
 bool TAutoPlayer::boardAtRest() const {
@@ -220,13 +219,9 @@ bool TAutoPlayer::okButtonShown() const {
     return g_scene == SCENE_MATCH3 && g_pause == -1 && board_._winrun > t1 + 80 && board_._winrun < 500;
 }
 
-void TAutoPlayer::pressAt(int x, int y) {
-    injectMouseMove(x, y);
-    injectMouseButton(LEFT_BUTTON, true);
-    buttonHeld_ = true;
+bool TAutoPlayer::pressItem(int slot) {
+    return input_.press(floatToInt(board_._itemX[slot]), floatToInt(board_._itemY[slot]));
 }
-
-void TAutoPlayer::pressItem(int slot) { pressAt(floatToInt(board_._itemX[slot]), floatToInt(board_._itemY[slot])); }
 
 // The instructions that open at a level start wait for their "ok" once fully open.
 bool TAutoPlayer::instructionsOpen() const {
@@ -245,7 +240,8 @@ bool TAutoPlayer::meteorInReach() const {
 void TAutoPlayer::shootMeteor() {
     float x = meteor.positionX + meteor.directionX + meteor.w / 2;
     float y = meteor.positionY + meteor.directionY + meteor.h / 2;
-    pressAt(floatToInt(x), floatToInt(y));
+    input_.shootMeteor(floatToInt(x), floatToInt(y));
+    meteors_ += 1;
 }
 
 // The profile's seconds of play stop counting once the level is won, and are cleared when the
@@ -258,13 +254,11 @@ void TAutoPlayer::noteWin() {
 
 void TAutoPlayer::frame() {
     noteWin();
-    if (buttonHeld_) {
-        injectMouseButton(LEFT_BUTTON, false);
-        buttonHeld_ = false;
-    } else if (instructionsOpen()) {
-        pressAt(HELP_OK_X, HELP_OK_Y);
+    if (input_.releaseHeld()) return;
+    if (instructionsOpen()) {
+        input_.press(HELP_OK_X, HELP_OK_Y);
     } else if (okButtonShown()) {
-        pressAt(OK_BUTTON_X, OK_BUTTON_Y);
+        input_.press(OK_BUTTON_X, OK_BUTTON_Y);
     } else if (meteorInReach()) {
         shootMeteor();
     } else if (boardAtRest()) {
@@ -275,12 +269,12 @@ void TAutoPlayer::frame() {
 }
 
 // Second press of a swap once its gem is selected; a selection this player did not make is
-// dropped by pressing it again; otherwise the next move begins.
+// dropped by pressing it again; otherwise the next move begins. A move counts from the press
+// of its first item, after the steps of the focus towards it.
 void TAutoPlayer::startMove() {
     int selection = board_._gt3_partner1;
     if (selected_ != 0 && selection == selected_) {
-        pressItem(partner_);
-        selected_ = partner_ = 0;
+        if (pressItem(partner_)) selected_ = partner_ = 0;
         return;
     }
     selected_ = partner_ = 0;
@@ -290,9 +284,8 @@ void TAutoPlayer::startMove() {
     }
     AutoMove move = chooseAutoMove(board_, currentPlayer());
     if (usePowerUp(move)) return;
-    if (move.first == 0) return;
+    if (move.first == 0 || !pressItem(move.first)) return;
     moves_ += 1;
-    pressItem(move.first);
     if (move.second != 0) {
         selected_ = move.first;
         partner_ = move.second;
@@ -307,6 +300,18 @@ int firstRestingGem(const vexaTSceneMatch3& board) {
     return 0;
 }
 
+// The power-ups in the frame's order, each with its number from the left (the keys 1 to 4).
+std::vector<std::pair<int, vexaTPowerUp*>> powerUpsLeftToRight() {
+    std::array<vexaTPowerUp*, 4> powerUps = powerUpsInFrameOrder();
+    std::vector<std::pair<int, vexaTPowerUp*>> numbered;
+    for (vexaTPowerUp* powerUp : powerUps) {
+        int index = 1;
+        for (vexaTPowerUp* other : powerUps) index += other->_x < powerUp->_x ? 1 : 0;
+        numbered.emplace_back(index, powerUp);
+    }
+    return numbered;
+}
+
 }  // namespace
 
 // Buys the first power-up it can afford; points a selected remover at the gem of the best
@@ -314,9 +319,10 @@ int firstRestingGem(const vexaTSceneMatch3& board) {
 // few moves or when no swap exists.
 bool TAutoPlayer::usePowerUp(const AutoMove& move) {
     TSpieler& player = currentPlayer();
-    for (vexaTPowerUp* powerUp : powerUpsInFrameOrder()) {
+    for (auto [index, powerUp] : powerUpsLeftToRight()) {
         if (powerUp->isAvailable == 1 && powerUp->isUnlocked == 0 && player.StoryPoints >= powerUp->_unlockCost) {
-            pressAt(floatToInt(powerUp->_x), floatToInt(powerUp->_y));
+            powerUps_ += 1;
+            input_.pressPowerUp(index, floatToInt(powerUp->_x), floatToInt(powerUp->_y));
             return true;
         }
     }
@@ -329,10 +335,11 @@ bool TAutoPlayer::usePowerUp(const AutoMove& move) {
     }
     bool due = move.first == 0 || moves_ % POWER_UP_EVERY == POWER_UP_EVERY - 1;
     if (!due) return false;
-    for (vexaTPowerUp* powerUp : powerUpsInFrameOrder()) {
+    for (auto [index, powerUp] : powerUpsLeftToRight()) {
         if (powerUp->isAvailable == 1 && powerUp->isReady == 1 && powerUp->isSelected == 0 && powerUp->isRunning == 0) {
             moves_ += 1;
-            pressAt(floatToInt(powerUp->_x), floatToInt(powerUp->_y));
+            powerUps_ += 1;
+            input_.pressPowerUp(index, floatToInt(powerUp->_x), floatToInt(powerUp->_y));
             return true;
         }
     }

@@ -28,6 +28,13 @@ RendererChoice parseRenderer(const std::string& text) {
     return RendererChoice::Automatic;
 }
 
+// An unknown kind keeps the pointer.
+InputMode parseInputMode(const std::string& text) {
+    if (text == "keys") return InputMode::Keys;
+    if (text == "pad") return InputMode::Pad;
+    return InputMode::Mouse;
+}
+
 const std::vector<OptionRow>& optionTable() {
     static const std::vector<OptionRow> table = {
         {"-v", nullptr, "show the version boxes", [](GameOptions& o, const std::string&) { o.versionRequests += 1; }},
@@ -53,6 +60,14 @@ const std::vector<OptionRow>& optionTable() {
          "a built-in player plays through the mouse and keys: with --level that level, the run ending "
          "after it is won; without, the whole campaign from the plain start, quitting at its end",
          [](GameOptions& o, const std::string&) { o.autoplay = true; }},
+        {"--input", "KIND",
+         "what the built-in player plays by: mouse (the pointer, keys and typed characters; the default), "
+         "keys (the keys alone, the pointer never moved) or pad (a game pad's buttons alone)",
+         [](GameOptions& o, const std::string& v) { o.input = parseInputMode(v); }},
+        {"--until-level", "N",
+         "the built-in campaign ends once level N is won: it raises the sound volume in the options, looks "
+         "at the champions and quits",
+         [](GameOptions& o, const std::string& v) { o.untilLevel = parseNumber(v).value_or(0); }},
         {"--renderer", "KIND",
          "what draws into the window: software (our own, on the CPU) or accelerated (the GPU's); "
          "without it the GPU's where it is real hardware, else software",

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/auto_input.h"
 #include "platform/platform.h"
 
 struct GameOptions {
@@ -19,7 +20,9 @@ struct GameOptions {
     std::string traceFile;                                // diagnostics trace lines go here
     std::string dumpFile;                                 // JSON snapshot of the game state at exit
     int level = 0;                                        // start in this match-3 level; 0 = the normal start
-    bool autoplay = false;                                // the built-in player plays through the mouse
+    bool autoplay = false;                                // the built-in player plays
+    InputMode input = InputMode::Mouse;                   // what the built-in player plays by
+    int untilLevel = 0;                                   // the built-in campaign ends after this level; 0 = all
     RendererChoice renderer = RendererChoice::Automatic;  // what draws into a window
     bool help = false;
     bool version = false;  // print the name and version and exit

@@ -171,8 +171,8 @@ public:
     GameRun(const GameOptions& options, std::optional<ScriptPlayer> script, FrameStats& stats)
         : options_(options), script_(std::move(script)), stats_(stats) {
         // With a level the built-in player plays that level; without one, the whole campaign.
-        if (options.autoplay && options.level != 0) autoplayer_.emplace(sceneMatch3);
-        if (options.autoplay && options.level == 0) campaignPlayer_.emplace();
+        if (options.autoplay && options.level != 0) autoplayer_.emplace(sceneMatch3, options.input);
+        if (options.autoplay && options.level == 0) campaignPlayer_.emplace(options.input, options.untilLevel);
     }
 
     // Ended from outside (a signal, the window gone), the game saves between two frames.
@@ -198,11 +198,13 @@ private:
     // The game state, and under "autoplay" what the built-in player did.
     nlohmann::json finalState() const {
         nlohmann::json state = dumpGameState();
-        if (autoplayer_) {
-            AutoPlayReport report = autoplayer_->report();
-            state["autoplay"] = {
-                {"moves", report.moves}, {"winFrame", report.winFrame}, {"winSeconds", report.winSeconds}};
-        }
+        std::optional<AutoPlayReport> report;
+        if (autoplayer_) report = autoplayer_->report();
+        if (campaignPlayer_) report = campaignPlayer_->report();
+        if (report)
+            state["autoplay"] = {{"moves", report->moves},           {"winFrame", report->winFrame},
+                                 {"winSeconds", report->winSeconds}, {"powerUps", report->powerUps},
+                                 {"meteors", report->meteors},       {"pointerEvents", report->pointerEvents}};
         return state;
     }
 

@@ -2,6 +2,7 @@
 // rules through the platform's input and the shell's input poll.
 #include <utility>
 
+#include "app/auto_input.h"
 #include "app/autoplay.h"
 #include "app/shell.h"
 #include "match3/board_fixture.h"
@@ -221,6 +222,61 @@ TEST_F(AutoplayTest, TheReportHoldsTheMovesAndTheSecondsAtTheWin) {
     playFrame();
     EXPECT_EQ(autoPlayer.report().winSeconds, 37);
     EXPECT_EQ(autoPlayer.report().winFrame, 900);
+}
+
+// Three buttons in a row and one below the middle one; the way goes as the arrows move the
+// focus, which need not be along the larger distance, and a slider's left and right move its
+// knob, not the focus.
+TEST(SteerStep, TheShortestWayByTheArrowsThenTab) {
+    auto target = [](TargetKind kind, float x, float y) { return FocusTarget{kind, x, y, 40, 20}; };
+    std::vector<FocusTarget> targets = {target(TargetKind::Button, 100, 100), target(TargetKind::Button, 300, 100),
+                                        target(TargetKind::Button, 500, 100), target(TargetKind::Button, 300, 200)};
+    FocusTarget pointer = target(TargetKind::Button, 0, 0);
+    EXPECT_EQ(steerStep(targets, targets[0], pointer, 510, 95, 0), SteerStep::Right);
+    EXPECT_EQ(steerStep(targets, targets[2], pointer, 510, 95, 0), SteerStep::Arrived);
+    EXPECT_EQ(steerStep(targets, targets[0], pointer, 300, 210, 0), SteerStep::Down);
+    EXPECT_EQ(steerStep(targets, targets[0], pointer, 300, 210, 2), SteerStep::Tab) << "stuck twice";
+    EXPECT_EQ(steerStep(targets, std::nullopt, pointer, 300, 210, 0), SteerStep::Right) << "shows the focus";
+    EXPECT_EQ(steerStep(targets, targets[0], pointer, 200, 100, 0), SteerStep::Wait) << "no target there";
+
+    targets[0].kind = TargetKind::Slider;
+    EXPECT_EQ(steerStep(targets, targets[0], pointer, 300, 100, 0), SteerStep::Down);
+    targets.pop_back();
+    EXPECT_EQ(steerStep(targets, targets[0], pointer, 300, 100, 0), SteerStep::Tab) << "no way leads there";
+}
+
+// The mouse drags a knob: pressed on it, moved while held, let go of; every step counted.
+TEST_F(AutoplayTest, TheMouseDragsASliderKnobOverThreeFrames) {
+    AutoInput hands(InputMode::Mouse);
+    hands.slide(400, 387, 30);
+    inputPoll();
+    EXPECT_EQ(input._MausDownLeft, 1);
+    EXPECT_EQ(mousePointer._x, 400);
+    EXPECT_TRUE(hands.releaseHeld());
+    inputPoll();
+    EXPECT_EQ(input._MausDownLeft, 1);
+    EXPECT_EQ(mousePointer._x, 430);
+    EXPECT_TRUE(hands.releaseHeld());
+    inputPoll();
+    EXPECT_EQ(input._MausDownLeft, 0);
+    EXPECT_FALSE(hands.releaseHeld());
+    EXPECT_EQ(hands.pointerEvents(), 4);
+}
+
+// Keys never touch the pointer: the meteor and a power-up are taps, down one frame and up the next.
+TEST_F(AutoplayTest, KeysInjectNoPointerInput) {
+    AutoInput hands(InputMode::Keys);
+    hands.pressPowerUp(2, 500, 700);
+    inputPoll();
+    EXPECT_EQ(keyDown(KEY_0 + 2), 1);
+    EXPECT_TRUE(hands.releaseHeld());
+    hands.shootMeteor(500, 300);
+    inputPoll();
+    EXPECT_EQ(keyDown(KEY_A + 12), 1);
+    EXPECT_TRUE(hands.releaseHeld());
+    inputPoll();
+    EXPECT_EQ(keyDown(KEY_A + 12), 0);
+    EXPECT_EQ(hands.pointerEvents(), 0);
 }
 
 }  // namespace

@@ -41,6 +41,15 @@ TEST(Options, LevelAndAutoplay) {
     EXPECT_EQ(switched.level, 7);
 }
 
+TEST(Options, InputKindAndLastLevel) {
+    EXPECT_EQ(parseOptions({}).input, InputMode::Mouse);
+    EXPECT_EQ(parseOptions({"--input", "keys"}).input, InputMode::Keys);
+    EXPECT_EQ(parseOptions({"--input", "pad"}).input, InputMode::Pad);
+    EXPECT_EQ(parseOptions({"--input", "joystick"}).input, InputMode::Mouse);
+    EXPECT_EQ(parseOptions({"--until-level", "5"}).untilLevel, 5);
+    EXPECT_EQ(parseOptions({"--until-level", "five"}).untilLevel, 0);
+}
+
 TEST(Options, RendererKinds) {
     EXPECT_EQ(parseOptions({}).renderer, RendererChoice::Automatic);
     EXPECT_EQ(parseOptions({"--renderer", "software"}).renderer, RendererChoice::Software);
@@ -52,8 +61,9 @@ TEST(Options, RendererKinds) {
 
 TEST(Options, HelpListsEveryOption) {
     std::string help = optionsHelp();
-    for (const char* name : {"-v", "--headless", "--no-pixels", "--frames", "--seed", "--script", "--stats", "--trace",
-                             "--dump", "--level", "--autoplay", "--renderer", "--help", "--version", "PENDREL_DATA"}) {
+    for (const char* name :
+         {"-v", "--headless", "--no-pixels", "--frames", "--seed", "--script", "--stats", "--trace", "--dump",
+          "--level", "--autoplay", "--input", "--until-level", "--renderer", "--help", "--version", "PENDREL_DATA"}) {
         EXPECT_NE(help.find(name), std::string::npos) << name;
     }
 }
