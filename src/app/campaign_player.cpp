@@ -2,6 +2,7 @@
 #include "app/campaign_player.h"
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -124,9 +125,8 @@ void TCampaignPlayer::mainMenu() {
 }
 
 // Typed characters, then, once the entry shows the whole name, Enter (keys and pads steer to
-// its "ok"). Enter sooner would bring the focus onto "ok" and press it, keeping the name as far
-// as it had been read. A pad presses the letter grid's tiles one by one and its "ok" tile; an
-// entry without the grid takes typed characters from it too.
+// its "ok"). A pad presses the letter grid's tiles one by one, in capitals as the grid has them,
+// and its "ok" tile; an entry without the grid takes typed characters from it too.
 void TCampaignPlayer::enterName() {
     if (input_.mode() == InputMode::Pad && letterGridShown()) {
         typeOnLetterGrid();
@@ -140,7 +140,8 @@ void TCampaignPlayer::enterName() {
 
 void TCampaignPlayer::typeOnLetterGrid() {
     if (size_t(nameTyped_) < PLAYER_NAME.size()) {
-        if (input_.pressTarget(TargetKind::Letter, PLAYER_NAME[size_t(nameTyped_)])) nameTyped_ += 1;
+        const int letter = std::toupper(static_cast<unsigned char>(PLAYER_NAME[size_t(nameTyped_)]));
+        if (input_.pressTarget(TargetKind::Letter, letter)) nameTyped_ += 1;
     } else {
         input_.pressTarget(TargetKind::Letter, LETTER_OK);
     }

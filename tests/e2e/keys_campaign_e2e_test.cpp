@@ -109,7 +109,7 @@ TEST(KeysCampaign, TheFrontDoorAndTheFirstLevelByAPadAlone) {
     expectEndedByTheQuitQuestion(pad);
     if (HasFatalFailure()) return;
     EXPECT_EQ(pad.state["autoplay"]["pointerEvents"], 0);
-    EXPECT_EQ(currentProfile(pad)["Name"], "Autoplay") << "by the letter grid, or typed while the entry shows none";
+    EXPECT_EQ(currentProfile(pad)["Name"], "AUTOPLAY") << "by the letter grid's capitals";
     EXPECT_EQ(currentProfile(pad)["StoryLevel"], 2);
 }
 
