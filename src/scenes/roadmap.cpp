@@ -170,7 +170,7 @@ int vexaTSceneRoadmap::drawLevelpoints() {
     offerPoints(std::min(last, player.StoryLevel));
     for (int level = 1; level <= last; ++level) {
         if (!pointUnderPointer(level) || !pointsReact()) continue;
-        drawTooltip(levelName(level), mousePointer._x, mousePointer._y);
+        drawTooltip(levelName(level), mousePointer._x, tooltipY());
         if (input._MausFireLeft != 1) continue;
         soundHandler.PlayS(SOUND_BUTTON1, mousePointer._x);
         player.levelSelected = level;
@@ -206,6 +206,12 @@ void vexaTSceneRoadmap::offerPoints(int last) const {
     for (int level = 1; level <= last; ++level)
         offerTarget(
             {TargetKind::Point, _LevelPointX[size_t(level)], _LevelPointY[size_t(level)], radius, radius, level});
+}
+
+// The tooltip hangs from the pointer; with the keys, whose focus frame marks the point itself,
+// below the point so that it does not cover its number.
+float vexaTSceneRoadmap::tooltipY() const {
+    return keysDrive() ? mousePointer._y + imgWaypointActive.H / 2 + 8 : mousePointer._y;
 }
 
 bool vexaTSceneRoadmap::pointUnderPointer(int level) const {

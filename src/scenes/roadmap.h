@@ -46,6 +46,7 @@ private:
     void drawPoint(int level, int furthest);
     bool pointUnderPointer(int level) const;
     void offerPoints(int last) const;
+    float tooltipY() const;
     bool pointsReact() const;
     void drawGoals(int level);
     void drawBestTime(int level);

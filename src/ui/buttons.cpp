@@ -137,10 +137,10 @@ int pictureButton(float x, float y, int slot, int layer) {
     return result;
 }
 
-// Offered to the keys like the other buttons only once the scene fades in, so that a new screen's
-// focus is not taken by its close button alone while the rest waits for the fade.
+// Offered to the keys like the other buttons only once the scene fades in and no dialog opens or
+// closes, so that the focus is not taken by a close button alone while the rest waits.
 int closeButton(float x, float y) {
-    if (sceneHandler.FaderDir == FADER_DIR_IN && g_pause == -1)
+    if (sceneHandler.FaderDir == FADER_DIR_IN && g_pause == -1 && dialogSettled())
         offerTarget({TargetKind::Button, x, y, imgCloseHover.W * 0.5f, imgCloseHover.H * 0.5f});
     if (!pointerStrictlyInside(x, y, imgCloseHover.W * 0.5f, imgCloseHover.H * 0.5f)) {
         imgClose.PaintXY(x, y);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "game/globals.h"
 #include "platform/platform.h"
@@ -37,10 +38,11 @@ struct FocusState {
     bool dialogDrawn = false;  // a dialog was drawn this frame, whether or not it offered targets
     bool keys = false;         // keys or a pad drive the pointer
     std::optional<FocusTarget> focus;
-    std::optional<FocusTarget> sceneFocus;  // the scene's target last focused, for after a dialog
-    int putX = -1, putY = -1;               // where the keys last put the pointer
-    bool pressedByKeys = false;             // the left button is held by Enter, Space or A
-    bool releaseNext = false;               // a hotkey's press, released on the next frame
+    std::optional<FocusTarget> sceneFocus;             // the scene's target last focused, for after a dialog
+    std::optional<std::pair<float, float>> preferred;  // where this frame's dialog starts the focus
+    int putX = -1, putY = -1;                          // where the keys last put the pointer
+    bool pressedByKeys = false;                        // the left button is held by Enter, Space or A
+    bool releaseNext = false;                          // a hotkey's press, released on the next frame
     bool text = false, textThisFrame = false;
     bool padBack = false;      // B or Start: Escape for this frame's snapshot
     bool freePointer = false;  // the right stick moved the pointer last: A clicks where it is
@@ -287,11 +289,23 @@ std::optional<FocusTarget> findShown(const FocusTarget& target) {
     return std::nullopt;
 }
 
-// The focus follows its target from frame to frame. A target gone hands the focus back to the
-// scene's target focused before a dialog opened, or else to the one nearest its place.
-void followFocus() {
+// A dialog the focus comes to starts on the target it prefers, else on its last in reading
+// order: the answer at the bottom right ("ok", "play", "continue", "no").
+FocusTarget dialogStart() {
+    if (state.preferred) {
+        const int at = nearestToPoint(state.shown, state.preferred->first, state.preferred->second);
+        return state.shown[size_t(at)];
+    }
+    return *std::max_element(state.shown.begin(), state.shown.end(), readsBefore);
+}
+
+// The focus follows its target from frame to frame. A target gone hands the focus to a dialog's
+// starting target, back to the scene's target focused before a dialog opened, or else to the
+// one nearest its place.
+void followFocus(bool dialog) {
     if (!state.keys || !state.focus || state.shown.empty()) return;
     std::optional<FocusTarget> found = findShown(*state.focus);
+    if (!found && dialog) found = dialogStart();
     if (!found && state.sceneFocus) found = findShown(*state.sceneFocus);
     if (!found) found = state.shown[size_t(nearestToPoint(state.shown, state.focus->x, state.focus->y))];
     state.focus = found;
@@ -395,13 +409,16 @@ void drawFocusFrame() {
     state.shown = reachable(state.offered, state.dialogDrawn);
     state.offered.clear();
     state.dialogDepth = 0;
+    followFocus(state.dialogDrawn);
     state.dialogDrawn = false;
-    followFocus();
+    state.preferred.reset();
     showSystemPointer(!state.keys);
     if (state.keys && state.focus && !state.shown.empty() && g_pause == -1) drawCorners(*state.focus);
 }
 
 void keysAreText() { state.textThisFrame = true; }
+
+void preferFocus(float x, float y) { state.preferred = {x, y}; }
 
 void resetFocus() {
     state = FocusState{};

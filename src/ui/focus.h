@@ -50,5 +50,8 @@ void drawFocusFrame();
 // The name entry reads Enter and Space as typed text: in the frame it calls this they press
 // nothing (the pad's A still does).
 void keysAreText();
+// A dialog whose last button is not the one to start on (a destructive answer) names the one:
+// the focus coming to the dialog starts on the target at (x, y). Called every frame it draws.
+void preferFocus(float x, float y);
 // Forgets the focus and the targets (a new run in tests).
 void resetFocus();

@@ -149,6 +149,7 @@ void playerManager() {
     ListGeometry list = listGeometry();
     drawHeadings(list);
     int rows = drawRows(list);
+    preferFocus(512, 584);  // "ok", not "delete"
     if ((dialogButtonClicked(512, 584, u"ok") || input._Escape == 1 || input._Enter == 1) && ready()) closeManager();
     if (dialogButtonClicked(323, 584, u"newplayer", rows >= MOST_PROFILES ? UNAVAILABLE_LAYER : DIALOG_LAYER)) {
         beginNewPlayer();
@@ -167,6 +168,7 @@ void delplayer() {
     drawCentredText(fontText, dialogText(u"delplayersure"), 512, 299);
     drawCentredText(fontText, dialogText(u"delplayersure2"), 512, float(299 + fontText.GetFontHeight() + 4));
     if (g_currentPlayer > -1) drawCentredText(fontText, currentPlayer().Name, 512, 389);
+    preferFocus(412, 484);  // "back": the focus does not start on deleting
     if ((dialogButtonClicked(412, 484, u"back") || input._Escape == 1) && ready()) {
         popupHandler.pop(POPUP_MANAGER);
         popupHandler.runtime = POPUP_OPEN;
