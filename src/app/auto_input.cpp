@@ -143,33 +143,23 @@ void AutoInput::confirm(int x, int y) {
         press(x, y);
 }
 
-void AutoInput::back(int x, int y) {
+// The mouse clicks at (x, y); keys and pads press a key or button of their own for it.
+void AutoInput::clickOrTap(int x, int y, int key, int padButton) {
     if (mode_ == InputMode::Mouse)
         click(x, y);
     else
-        tap(KEY_ESCAPE, PAD_B);
+        tap(key, padButton);
 }
 
-void AutoInput::openMenu(int x, int y) {
-    if (mode_ == InputMode::Mouse)
-        click(x, y);
-    else
-        tap(KEY_ESCAPE, PAD_START);
-}
+void AutoInput::back(int x, int y) { clickOrTap(x, y, KEY_ESCAPE, PAD_B); }
+
+void AutoInput::openMenu(int x, int y) { clickOrTap(x, y, KEY_ESCAPE, PAD_START); }
 
 void AutoInput::pressPowerUp(int index, int x, int y) {
-    if (mode_ == InputMode::Mouse)
-        click(x, y);
-    else
-        tap(KEY_0 + index, POWER_UP_PAD_BUTTONS[size_t(index - 1)]);
+    clickOrTap(x, y, KEY_0 + index, POWER_UP_PAD_BUTTONS[size_t(index - 1)]);
 }
 
-void AutoInput::shootMeteor(int x, int y) {
-    if (mode_ == InputMode::Mouse)
-        click(x, y);
-    else
-        tap(KEY_M, PAD_X);
-}
+void AutoInput::shootMeteor(int x, int y) { clickOrTap(x, y, KEY_M, PAD_X); }
 
 void AutoInput::slide(int x, int y, int distance) {
     if (mode_ == InputMode::Mouse) {

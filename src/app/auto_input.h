@@ -61,6 +61,7 @@ public:
 private:
     bool steerTo(int x, int y);
     void tap(int key, int padButton);
+    void clickOrTap(int x, int y, int key, int padButton);
     void tapConfirm();
     void click(int x, int y);
     void moveMouse(int x, int y);
